@@ -1,0 +1,1 @@
+// The engine grows here.
