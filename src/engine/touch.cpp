@@ -40,7 +40,7 @@ bool TouchInput::hasFocus(const DisplayObject* obj, int finger) const {
 void TouchInput::down(int finger, Point p) {
   if (swallowing_) return;
   if (fingers_.count(finger)) up(finger, p);  // a finger cannot go down twice
-  fingers_[finger] = Finger{p, p, {}};
+  fingers_[finger] = Finger{p, p, {}, {}};
   deliver(finger, Phase::Began, p);
 }
 
@@ -77,11 +77,21 @@ void TouchInput::deliver(int finger, Phase phase, Point p) {
     }
     it->second.focus.reset();
   }
-  if (phase == Phase::Cancelled) return;
+  if (phase != Phase::Began) {
+    auto owner = it->second.owner.lock();
+    if (owner && !owner->removed() && owner->listens()) {
+      auto handler = owner->touchHandler();
+      handler(event);
+    }
+    return;
+  }
   for (auto& target : listenersAt(p)) {
     if (!shownOnStage(*target) || !target->listens()) continue;
     auto handler = target->touchHandler();
-    if (handler(event)) return;
+    if (handler(event)) {
+      if (auto held = fingers_.find(finger); held != fingers_.end()) held->second.owner = target;
+      return;
+    }
   }
 }
 

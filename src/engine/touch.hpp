@@ -2,7 +2,8 @@
 // Touch input. A finger that goes down is offered to the topmost visible object with a handler whose
 // box holds the point; a handler that answers false passes it to the next one below. A finger held in
 // focus goes only to its holder, so a drag hears only the finger that began it, and a finger resting
-// elsewhere blocks nothing.
+// elsewhere blocks nothing. Without focus, the rest of a finger's touch goes to the object that took
+// its "began", and to nothing else.
 
 #include <map>
 #include <memory>
@@ -39,6 +40,7 @@ class TouchInput {
     Point start;
     Point last;
     std::weak_ptr<DisplayObject> focus;
+    std::weak_ptr<DisplayObject> owner;  // took the "began"
   };
   void deliver(int finger, Phase phase, Point p);
 
