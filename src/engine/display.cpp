@@ -105,6 +105,13 @@ Point Group::anchorOffset() const {
   return {-centre.x, -centre.y};
 }
 
+Scene* sceneOf(const DisplayObject& obj) {
+  for (const DisplayObject* o = &obj; o; o = o->parent())
+    if (o->kind() == DisplayObject::Kind::Group)
+      if (auto* s = static_cast<const Group*>(o)->scene) return s;
+  return nullptr;
+}
+
 Box Line::localBounds() const {
   Box box;
   for (auto p : points) box.join(p);

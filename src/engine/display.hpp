@@ -105,9 +105,14 @@ struct Mask {
   double width = 0, height = 0;  // its picture's size in stage units
 };
 
+class Scene;
+
 class Group : public DisplayObject {
  public:
   Kind kind() const override { return Kind::Group; }
+
+  // Set on a scene's view: everything below belongs to that scene.
+  Scene* scene = nullptr;
 
   // When set, the group's position is the centre of its content instead of its origin.
   bool anchorChildren = false;
@@ -134,6 +139,9 @@ class Group : public DisplayObject {
   std::vector<ObjectRef> children_;
 };
 using GroupRef = std::shared_ptr<Group>;
+
+// The scene whose view holds obj, or nothing for objects outside every scene.
+Scene* sceneOf(const DisplayObject& obj);
 
 class Image : public DisplayObject {
  public:

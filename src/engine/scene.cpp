@@ -6,6 +6,7 @@ namespace engine {
 
 Scene::Scene(Engine& engine) : engine_(engine), view_(engine.display.group(&engine.scenesLayer())) {
   view_->isVisible = false;
+  view_->scene = this;
 }
 
 Scene::~Scene() {
@@ -53,7 +54,13 @@ void SceneManager::go(const std::string& name, SceneChange change) {
   engine_.touch.cancelAll();
   engine_.touch.setSwallowing(true);
 
-  if (from) from->hide(Stage::Will);
+  if (from) {
+    from->hide(Stage::Will);
+    from->active_.end();
+    engine_.defer([this, leaving = from->name()] {
+      if (auto* s = find(leaving); s && s != current_) s->scripts_.clear();
+    });
+  }
   to->view_->isVisible = true;
   to->show(Stage::Will);
 

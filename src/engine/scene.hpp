@@ -4,8 +4,9 @@
 // A change builds the next scene (create) if it is not built yet, then runs, in this order:
 // old hide(Will), new show(Will), the visual change, old hide(Did), new show(Did). While a change
 // runs, touches are swallowed and held ones cancelled. A scene's registry, scripts and Life are its
-// own: sweeping them when it leaves touches nothing of the next scene. Removing a scene is deferred to
-// the engine's next safe point, so a scene may remove itself from its own callbacks.
+// own: sweeping them when it leaves touches nothing of the next scene. When a scene starts to leave,
+// its active Life ends and its scripts are dropped at the next safe point, so nothing of it acts on the
+// next one. Removing a scene is deferred likewise, so a scene may remove itself from its callbacks.
 
 #include <functional>
 #include <map>
@@ -47,7 +48,12 @@ class Scene {
   const GroupRef& viewRef() const { return view_; }
   Registry& registry() { return registry_; }
   Scripts& scripts() { return scripts_; }
+  // Turns false when the scene is destroyed.
   Life::Watch watch() const { return life_.watch(); }
+  // Turns false when the scene starts to leave: its timers, sounds and scripts must not act on what
+  // comes next. Callbacks of the page itself should be owned by this one.
+  Life::Watch watchActive() const { return active_.watch(); }
+  bool active() const { return active_.alive(); }
 
  private:
   friend class SceneManager;
@@ -57,6 +63,7 @@ class Scene {
   Registry registry_;
   Scripts scripts_;
   Life life_;
+  Life active_;
 };
 
 enum class Effect { None, Fade, CrossFade };
