@@ -19,7 +19,7 @@ const fs::path kAudio = fs::path(MIREVO_ASSETS) / "audio";
 constexpr int kRate = 44100;  // the rate of the tunes, at which the app opens its mixer
 
 // Every sound that the app loads once at start-up.
-std::vector<std::string> shared_names() {
+std::vector<std::string> startup_names() {
   std::vector<std::string> names = {"_sai",    "_tapdung", "_cong",   "_tru",      "_bang",    "_pop",
                                     "_lon",    "_be",      "_inches", "_menu",     "_play",    "_win",
                                     "_bgwin1", "_try",     "_go",     "_correct1", "_correct2"};
@@ -66,7 +66,7 @@ soundcheck::Measures measured(const fs::path& file) {
 
 TEST(SoundAssets, EveryNameHasBothFormatsAndNoFileStandsAlone) {
   const auto mp3 = stems(kAudio / "common", ".mp3"), ogg = stems(kAudio / "winphone", ".ogg");
-  std::vector<std::string> wanted = shared_names();
+  std::vector<std::string> wanted = startup_names();
   const std::vector<std::string> spoken = script_names();
   ASSERT_GT(spoken.size(), 300u);
   wanted.insert(wanted.end(), spoken.begin(), spoken.end());
