@@ -16,4 +16,4 @@ tone() { # file, start, length, then frequency and level of each partial; a freq
 }
 tone "$parts/uh.wav" 0 0.19 392 0.4 784 0.08 1176 0.03
 tone "$parts/oh.wav" 0.2 0.26 329.63/311.13 0.4 659.26/622.25 0.08 988.89/933.38 0.03
-sox -m "$parts/uh.wav" "$parts/oh.wav" "$1" gain -n -12
+sox -m "$parts/uh.wav" "$parts/oh.wav" "$1" gain -n -15
