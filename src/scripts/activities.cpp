@@ -1,0 +1,9 @@
+#include "scripts/activities.hpp"
+
+namespace mirevo {
+
+std::vector<ActivityRow> activityTable() {
+  return {};
+}
+
+}  // namespace mirevo
