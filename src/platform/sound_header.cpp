@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace platform {
@@ -125,9 +124,12 @@ std::optional<engine::Duration> mp3Length(const Bytes& f) {
 }  // namespace
 
 std::optional<engine::Duration> soundLength(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  const Bytes f((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Bytes f(static_cast<std::size_t>(in.tellg()));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(f.data()), static_cast<std::streamsize>(f.size())))
+    return std::nullopt;
   if (f.size() < 4) return std::nullopt;
   if (!std::memcmp(f.data(), "RIFF", 4)) return wavLength(f);
   if (!std::memcmp(f.data(), "OggS", 4)) return oggLength(f);

@@ -126,13 +126,12 @@ void Window::handle(const SDL_Event& e, Renderer& renderer) {
           fingers_.clear();
           if (handlers_.focusLost) handlers_.focusLost();
           break;
+        // Not HIDDEN and SHOWN: SDL sends those while it sets a window up.
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
           if (!suspended_ && handlers_.suspend) handlers_.suspend();
           suspended_ = true;
           break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
           if (suspended_ && handlers_.resume) handlers_.resume();
           suspended_ = false;
