@@ -46,6 +46,13 @@ std::vector<unsigned char> mp3(int frames, int delay, int padding) {
   return b;
 }
 
+// Frames alone, without an info frame: they have to be counted.
+std::vector<unsigned char> bareMp3(int frames) {
+  auto b = mp3(frames, 0, 0);
+  b.erase(b.begin(), b.begin() + 417);
+  return b;
+}
+
 // The pages of an Ogg Vorbis stream that give its rate and its length; no sound in between.
 std::vector<unsigned char> oggHeaders(std::uint32_t rate, std::uint64_t samples) {
   std::vector<unsigned char> b = {'O', 'g', 'g', 'S', 0, 2};
@@ -73,6 +80,7 @@ TEST(SoundHeader, GivesLengthsWithoutDecoding) {
   res.write("b.ogg", oggHeaders(22050, 3 * 22050));
   res.write("c.mp3", mp3(40, 576, 1000));
   res.write("d.mp3", {'I', 'D', '3', 3, 0, 0, 0, 0, 0, 0});
+  res.write("e.mp3", bareMp3(200));  // larger than the part read first
   struct Case {
     const char* name;
     std::optional<engine::Duration> length;
@@ -81,6 +89,7 @@ TEST(SoundHeader, GivesLengthsWithoutDecoding) {
                         {"b.ogg", 3s},
                         {"c.mp3", samplesAt44k(40 * 1152 - 576 - 1000)},
                         {"d.mp3", std::nullopt},
+                        {"e.mp3", samplesAt44k(200 * 1152)},
                         {"none.mp3", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(platform::soundLength(res / c.name), c.length) << c.name;
 }
