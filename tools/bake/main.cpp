@@ -14,7 +14,11 @@ int main(int argc, char** argv) {
   app.add_option("--missing", o.missingList, "write catalogue paths without a source to this file");
   app.add_option("-j,--jobs", o.jobs, "threads (default: one per core)");
   app.add_flag("--strict", o.strict, "fail when a catalogue path has no source");
+  bool sourcesOnly = false;
+  app.add_flag("--sources-only", sourcesOnly,
+               "bake only the drawn sources and copies, no rule-made pictures");
   CLI11_PARSE(app, argc, argv);
+  o.rules = !sourcesOnly;
   xmlInitParser();
   const int rc = bake::runBake(o);
   xmlCleanupParser();

@@ -86,16 +86,18 @@ int runBake(const Options& o) {
 
   Pictures pictures;
   try {
-    checkFont(p.font);
     pictures = scanPictureSources(p.pictures());
-    rules::addDigits(p, pictures);
-    rules::addLetters(p, pictures);
-    rules::addTitles(p, pictures);
-    rules::addEmoji(p, pictures);
-    rules::addTrace(p, pictures);
-    rules::addShapes(p, pictures);
-    rules::addTowers(p, pictures);
-    rules::addVariants(p, pictures);
+    if (o.rules) {
+      checkFont(p.font);
+      rules::addDigits(p, pictures);
+      rules::addLetters(p, pictures);
+      rules::addTitles(p, pictures);
+      rules::addEmoji(p, pictures);
+      rules::addTrace(p, pictures);
+      rules::addShapes(p, pictures);
+      rules::addTowers(p, pictures);
+      rules::addVariants(p, pictures);
+    }
   } catch (const SourceError& e) {
     printError(e.file(), e.reason());
     return 1;

@@ -11,6 +11,7 @@ struct Options {
   fs::path missingList;  // where to write catalogue paths that have no source; empty: nowhere
   int jobs = 0;          // 0: one per core
   bool strict = false;   // fail when a catalogue path has no source
+  bool rules = true;     // false: bake only the drawn sources and copies, no rule-made pictures
 };
 
 // Returns the exit code: 0, or 1 after printing every broken source (and, with `strict`, every
