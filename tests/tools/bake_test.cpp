@@ -105,14 +105,8 @@ TEST_F(BakeRun, BakesPicturesFrameSetsAndSheets) {
   write("assets/pictures/imgs/vobli/vobli.svg", kDrawing);
   write("assets/pictures/imgs/vobli/vobli.frames.json",
         R"~({"source": "vobli.svg",
-            "frames": {"vobli1.png": {}, "vobli2.png": {"hide": ["dot"], "transform": {"bar": "rotate(5)"
-}
-}
-}
-, "sheet" : {
-  "out" : "walk.png", "frames" : [ "vobli1.png", "vobli2.png", "vobli1.png" ]
-}
-})~");
+            "frames": {"vobli1.png": {}, "vobli2.png": {"hide": ["dot"], "transform": {"bar": "rotate(5)"}}},
+            "sheet": {"out": "walk.png", "frames": ["vobli1.png", "vobli2.png", "vobli1.png"]}})~");
   write("assets/audio/music/tune.ogg", "tune");
   ASSERT_EQ(run(), 0) << errors_;
   EXPECT_EQ(size("imgs/vobli/vobli1.png"), std::make_pair(40, 20));
