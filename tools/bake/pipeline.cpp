@@ -96,6 +96,7 @@ int runBake(const Options& o) {
       rules::addTrace(p, pictures);
       rules::addShapes(p, pictures);
       rules::addTowers(p, pictures);
+      rules::addDotPictures(p, pictures);
       rules::addVariants(p, pictures);
     }
   } catch (const SourceError& e) {
