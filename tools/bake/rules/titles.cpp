@@ -72,13 +72,16 @@ void addTitles(const Paths& paths, Pictures& out) {
                     right = trim(right.substr(
                         0, right.find('.') == std::string::npos ? right.size() : right.find('.') + 1));
                     const Ink l = measure(left, st.size), r = measure(right, st.size);
+                    // The gap is clear of the outlines too.
+                    // The gap is clear of the outlines too.
+                    const double side = kGap / 2 + kOutline;
                     const double half =
-                        std::max(l.w + kPad - kGapOffset + kGap / 2, kGapOffset + kGap / 2 + r.w + kPad);
+                        std::max(l.w + kPad + side - kGapOffset, kGapOffset + side + r.w + kPad);
                     const double w = 2 * half, gapCentre = half + kGapOffset;
                     Surface s = newSurface(w, kHeight);
                     Context cr = unitContext(s);
-                    drawText(cr.get(), left, gapCentre - kGap / 2 - (l.x + l.w), fit.baseline, st);
-                    drawText(cr.get(), right, gapCentre + kGap / 2 - r.x, fit.baseline, st);
+                    drawText(cr.get(), left, gapCentre - side - (l.x + l.w), fit.baseline, st);
+                    drawText(cr.get(), right, gapCentre + side - r.x, fit.baseline, st);
                     return s;
                   }});
   }
