@@ -97,6 +97,7 @@ int runBake(const Options& o) {
       rules::addShapes(p, pictures);
       rules::addTowers(p, pictures);
       rules::addDotPictures(p, pictures);
+      rules::addWalkSheets(p, pictures);
       rules::addVariants(p, pictures);
     }
   } catch (const SourceError& e) {

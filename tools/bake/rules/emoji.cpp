@@ -1,10 +1,10 @@
 // Pictures from the emoji library: the word pictures, the stickers and the balls. A picture is one
 // icon or a few placed together (a vase is a jar holding flowers).
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "../svg.hpp"
+#include "icons.hpp"
 #include "rules.hpp"
 
 namespace bake::rules {
@@ -114,39 +114,11 @@ const std::vector<Entry>& table() {
   return t;
 }
 
-class Library {
- public:
-  explicit Library(const fs::path& file) : file_(file) {}
-
-  // The SVG body of an icon, its aliases followed.
-  std::string body(const std::string& name) {
-    std::call_once(loaded_, [this] {
-      try {
-        json_ = nlohmann::json::parse(readFile(file_));
-      } catch (const nlohmann::json::exception& e) {
-        throw SourceError(file_.string(), std::string("not valid JSON: ") + e.what());
-      }
-    });
-    std::string n = name;
-    for (int hops = 0; hops < 8; ++hops) {
-      if (json_["icons"].contains(n)) return json_["icons"][n]["body"].get<std::string>();
-      if (!json_["aliases"].contains(n)) break;
-      n = json_["aliases"][n]["parent"].get<std::string>();
-    }
-    throw SourceError(file_.string(), "no icon named \"" + name + "\"");
-  }
-
- private:
-  fs::path file_;
-  std::once_flag loaded_;
-  nlohmann::json json_;
-};
-
 }  // namespace
 
 void addEmoji(const Paths& paths, Pictures& out) {
   if (!fs::exists(paths.icons())) return;  // node_modules not installed: reported as missing
-  auto library = std::make_shared<Library>(paths.icons());
+  auto library = std::make_shared<IconLibrary>(paths.icons());
   for (const Entry& e : table()) {
     std::ostringstream recipe;
     recipe << "emoji v1|" << e.size;
