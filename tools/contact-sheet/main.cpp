@@ -11,18 +11,10 @@
 
 namespace fs = std::filesystem;
 
-int main(int argc, char** argv) {
-  fs::path folder, output;
-  int cell = 150, columns = 8;
-  bool recursive = false;
-  CLI::App app{"Lays the PNG pictures of a folder on one contact sheet"};
-  app.add_option("folder", folder, "folder of pictures")->required()->check(CLI::ExistingDirectory);
-  app.add_option("output", output, "the sheet to write (PNG)")->required();
-  app.add_option("--cell", cell, "cell size in pixels");
-  app.add_option("--columns", columns, "cells per row");
-  app.add_flag("-r,--recursive", recursive, "take pictures of subfolders too");
-  CLI11_PARSE(app, argc, argv);
+namespace {
 
+// One sheet of the PNG pictures directly in `folder` (with `recursive`, also below it).
+int sheet(const fs::path& folder, const fs::path& output, int cell, int columns, bool recursive) {
   std::vector<fs::path> files;
   auto take = [&](const fs::directory_entry& e) {
     if (e.is_regular_file() && e.path().extension() == ".png") files.push_back(e.path());
@@ -83,4 +75,33 @@ int main(int argc, char** argv) {
   }
   std::cout << output.string() << ": " << files.size() << " pictures\n";
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path folder, output;
+  int cell = 150, columns = 8;
+  bool recursive = false, each = false;
+  CLI::App app{"Lays the PNG pictures of a folder on one contact sheet"};
+  app.add_option("folder", folder, "folder of pictures")->required()->check(CLI::ExistingDirectory);
+  app.add_option("output", output, "the sheet to write (PNG); with --each, a folder of sheets")->required();
+  app.add_option("--cell", cell, "cell size in pixels");
+  app.add_option("--columns", columns, "cells per row");
+  app.add_flag("-r,--recursive", recursive, "take pictures of subfolders too");
+  app.add_flag("--each", each, "one sheet for every folder below `folder` that holds pictures");
+  CLI11_PARSE(app, argc, argv);
+  if (!each) return sheet(folder, output, cell, columns, recursive);
+  fs::create_directories(output);
+  int rc = 0;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    if (!e.is_directory()) continue;
+    bool hasPng = false;
+    for (const auto& f : fs::directory_iterator(e.path())) hasPng |= f.path().extension() == ".png";
+    if (!hasPng) continue;
+    std::string name = fs::relative(e.path(), folder).generic_string();
+    std::replace(name.begin(), name.end(), '/', '-');
+    rc |= sheet(e.path(), output / (name + ".png"), cell, columns, false);
+  }
+  return rc;
 }
