@@ -107,6 +107,7 @@ const std::vector<Entry>& table() {
       {"imgs/avatar/g16.png", 100, {{"owl", ""}}},
       {"imgs/avatar/t1.png", 100, {{"teddy-bear", ""}}},
       {"imgs/avatar/bonggau.png", 100, {{"balloon", ""}}},
+      {"imgs/bongbong/bow.png", 70, {{"ribbon", ""}}},
       // The balls that carry a sum.
       {"imgs/ctrl/play/ball1.png", 250, {{"soccer-ball", "translate(5 5) scale(0.92)"}}},
       {"imgs/ctrl/play/ball2.png", 250, {{"basketball", "translate(5 5) scale(0.92)"}}},
