@@ -17,7 +17,12 @@
 namespace bake {
 namespace {
 
-constexpr const char* kStampFile = ".bake-stamp.json";
+// The stamp lives beside the resource folder, not in it, so that the folder ships as it is.
+fs::path stampFile(const fs::path& out) {
+  fs::path dir = out.lexically_normal();
+  if (dir.filename().empty()) dir = dir.parent_path();
+  return dir.parent_path() / (dir.filename().string() + ".stamp.json");
+}
 
 std::uint64_t fnv(const std::string& data, std::uint64_t h = 1469598103934665603ull) {
   for (unsigned char c : data) h = (h ^ c) * 1099511628211ull;
@@ -131,9 +136,10 @@ int runBake(const Options& o) {
 
   fs::create_directories(o.out);
   nlohmann::json oldStamp = nlohmann::json::object();
-  if (fs::exists(o.out / kStampFile)) {
+  const fs::path stampPath = stampFile(o.out);
+  if (fs::exists(stampPath)) {
     try {
-      oldStamp = nlohmann::json::parse(readFile(o.out / kStampFile));
+      oldStamp = nlohmann::json::parse(readFile(stampPath));
     } catch (const std::exception&) {
       oldStamp = nlohmann::json::object();
     }
@@ -180,7 +186,7 @@ int runBake(const Options& o) {
   nlohmann::json stamp = nlohmann::json::object();
   for (const auto& j : jobs)
     if (!failed.count(j.output)) stamp[j.output] = j.key;
-  std::ofstream(o.out / kStampFile) << stamp.dump(1) << "\n";
+  std::ofstream(stampPath) << stamp.dump(1) << "\n";
 
   const mirevo::Imgs imgs = mirevo::getImgs();
   std::vector<std::string> wanted = mirevo::cataloguePictures(imgs);

@@ -108,7 +108,7 @@ void collectIds(xmlNode* node, std::map<std::string, xmlNode*>& ids) {
 std::string applyFrame(const std::string& svg, const FrameEdit& edit, const std::string& name) {
   std::unique_ptr<xmlDoc, DocDeleter> doc(
       xmlReadMemory(svg.data(), static_cast<int>(svg.size()), name.c_str(), nullptr,
-                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOBLANKS));
+                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE));
   if (!doc) {
     const xmlError* e = xmlGetLastError();
     std::string reason = e && e->message ? e->message : "malformed XML";
