@@ -1,0 +1,55 @@
+#pragma once
+// What the engine asks of the machine it runs on. The platform layer implements these on SDL;
+// tests and the driver can put their own behind them.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/time.hpp"
+
+namespace engine {
+
+// Pictures: their size in stage units, and the size of a text. Drawing is the renderer's business.
+class PictureSource {
+ public:
+  virtual ~PictureSource() = default;
+  struct Size {
+    bool ok = false;
+    double width = 0, height = 0;
+  };
+  // The displayed size of a picture at scale 1; ok is false when it is missing or broken.
+  virtual Size picture(const std::string& path) = 0;
+  virtual Size text(const std::string& font, double size, const std::string& text) = 0;
+};
+
+// The sound device. Channels are numbered from 1; loops is -1 for endless, else extra passes.
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  struct Sound {
+    bool ok = false;
+    Duration length{};
+  };
+  virtual Sound load(const std::string& path) = 0;
+  virtual void play(int channel, const std::string& path, int loops) = 0;
+  virtual void stop(int channel) = 0;
+  virtual void pauseAll(bool paused) = 0;
+};
+
+// A device that plays nothing: for tests, the driver and machines without sound. Lengths come from
+// the function given, so timings stay those of the real files.
+class SilentAudio : public AudioDevice {
+ public:
+  explicit SilentAudio(std::function<Sound(const std::string&)> lengths = {})
+      : lengths_(std::move(lengths)) {}
+  Sound load(const std::string& path) override { return lengths_ ? lengths_(path) : Sound{}; }
+  void play(int, const std::string&, int) override {}
+  void stop(int) override {}
+  void pauseAll(bool) override {}
+
+ private:
+  std::function<Sound(const std::string&)> lengths_;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/scene.hpp"
+
+#include "engine/engine.hpp"
+
+namespace engine {
+
+Scene::Scene(Engine& engine) : engine_(engine), view_(engine.display.group(&engine.scenesLayer())) {
+  view_->isVisible = false;
+  view_->scene = this;
+}
+
+Scene::~Scene() {
+  scripts_.clear();
+  registry_.sweep();
+  life_.end();
+  view_->removeSelf();
+}
+
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
+
+void SceneManager::add(const std::string& name, Factory factory) {
+  factories_[name] = std::move(factory);
+}
+
+Scene* SceneManager::find(const std::string& name) const {
+  auto it = built_.find(name);
+  return it == built_.end() ? nullptr : it->second.get();
+}
+
+void SceneManager::go(const std::string& name, SceneChange change) {
+  auto factory = factories_.find(name);
+  if (factory == factories_.end()) {
+    engine_.log.line("no scene named " + name);
+    return;
+  }
+  if (allowChange && !allowChange(currentName(), name)) return;
+  if (finishPending_) std::exchange(finishPending_, {})();
+
+  Scene* to = find(name);
+  if (to == current_ && to) return;
+  if (!to) {
+    auto scene = factory->second(engine_);
+    scene->name_ = name;
+    to = scene.get();
+    built_[name] = std::move(scene);
+    to->create();
+  }
+  to->view_->toFront();
+
+  Scene* from = current_;
+  previous_ = from ? from->name() : std::string{};
+  current_ = to;
+  changing_ = true;
+  engine_.touch.cancelAll();
+  engine_.touch.setSwallowing(true);
+
+  if (from) {
+    from->hide(Stage::Will);
+    from->active_.end();
+    engine_.defer([this, leaving = from->name()] {
+      if (auto* s = find(leaving); s && s != current_) s->scripts_.clear();
+    });
+  }
+  to->view_->isVisible = true;
+  to->show(Stage::Will);
+
+  const std::uint64_t id = ++changeId_;
+  finishPending_ = [this, from, to, id] {
+    if (id != changeId_) return;
+    ++changeId_;
+    finishPending_ = nullptr;
+    finishChange(from, to);
+  };
+  auto finish = [this, id] {
+    if (id == changeId_ && finishPending_) std::exchange(finishPending_, {})();
+  };
+
+  if (change.effect == Effect::None || change.time <= Duration::zero() || !from) {
+    if (from) from->view_->isVisible = false;
+    if (change.effect == Effect::None || change.time <= Duration::zero()) {
+      finish();
+      return;
+    }
+  }
+  auto& tweens = engine_.tweens;
+  auto toView = to->view_;
+  if (change.effect == Effect::CrossFade || !from) {
+    toView->alpha = 0;
+    if (from) tweens.to(from->view_, {.alpha = 0.0}, change.time);
+    tweens.to(toView, {.alpha = 1.0}, change.time, Easing::Linear, finish);
+  } else {
+    toView->alpha = 0;
+    const Duration half = change.time / 2;
+    auto fromView = from->view_;
+    tweens.to(fromView, {.alpha = 0.0}, half, Easing::Linear, [this, toView, half, finish] {
+      engine_.tweens.to(toView, {.alpha = 1.0}, half, Easing::Linear, finish);
+    });
+  }
+}
+
+void SceneManager::finishChange(Scene* from, Scene* to) {
+  to->view_->alpha = 1;
+  if (from && from != to && find(from->name()) == from) {
+    from->view_->isVisible = false;
+    from->view_->alpha = 1;
+    from->hide(Stage::Did);
+  }
+  changing_ = false;
+  engine_.touch.setSwallowing(false);
+  if (current_ == to) to->show(Stage::Did);
+}
+
+void SceneManager::remove(const std::string& name) {
+  engine_.defer([this, name] {
+    auto it = built_.find(name);
+    if (it == built_.end() || it->second.get() == current_) return;
+    auto scene = std::move(it->second);
+    built_.erase(it);
+    scene->destroy();
+  });
+}
+
+}  // namespace engine
