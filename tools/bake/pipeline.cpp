@@ -103,7 +103,6 @@ int runBake(const Options& o) {
       rules::addTowers(p, pictures);
       rules::addDotPictures(p, pictures);
       rules::addWalkSheets(p, pictures);
-      rules::addBalloons(p, pictures);
       rules::addVariants(p, pictures);
     }
   } catch (const SourceError& e) {

@@ -1,5 +1,5 @@
-// Pictures from the emoji library: the word pictures, the stickers and the balls. A picture is one
-// icon or a few placed together (a vase is a jar holding flowers).
+// Pictures from the emoji library: the word pictures, decorations, the burst star and the balls. A picture is
+// one icon or a few placed together (a vase is a jar holding flowers).
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -69,16 +69,6 @@ const std::vector<Entry>& table() {
       {"imgs/vocabulary/watermelon.png", 140, {{"watermelon", ""}}},
       {"imgs/vocabulary/x-ray.png", 140, {{"x-ray", ""}}},
       {"imgs/vocabulary/zebra.png", 140, {{"zebra", ""}}},
-      // Reward stickers 1 to 9.
-      {"imgs/ctrl/play/w1.png", 90, {{"glowing-star", ""}}},
-      {"imgs/ctrl/play/w2.png", 90, {{"red-heart", ""}}},
-      {"imgs/ctrl/play/w3.png", 90, {{"rainbow", ""}}},
-      {"imgs/ctrl/play/w4.png", 90, {{"balloon", ""}}},
-      {"imgs/ctrl/play/w5.png", 90, {{"teddy-bear", ""}}},
-      {"imgs/ctrl/play/w6.png", 90, {{"butterfly", ""}}},
-      {"imgs/ctrl/play/w7.png", 90, {{"sun-with-face", ""}}},
-      {"imgs/ctrl/play/w8.png", 90, {{"trophy", ""}}},
-      {"imgs/ctrl/play/w9.png", 90, {{"wrapped-gift", ""}}},
       // Decorations that bloom round a picture, and the star of a burst.
       {"imgs/ctrl/play/h1.png", 64, {{"cherry-blossom", ""}}},
       {"imgs/ctrl/play/h2.png", 64, {{"sparkles", ""}}},
@@ -88,26 +78,6 @@ const std::vector<Entry>& table() {
       {"imgs/ctrl/play/h6.png", 64, {{"hibiscus", ""}}},
       {"imgs/ctrl/play/h7.png", 64, {{"sunflower", ""}}},
       {"imgs/ctrl/play/eff2.png", 120, {{"star", ""}}},
-      // Avatars, which no page shows yet.
-      {"imgs/avatar/g1.png", 100, {{"bear", ""}}},
-      {"imgs/avatar/g2.png", 100, {{"panda", ""}}},
-      {"imgs/avatar/g3.png", 100, {{"koala", ""}}},
-      {"imgs/avatar/g4.png", 100, {{"cat-face", ""}}},
-      {"imgs/avatar/g5.png", 100, {{"dog-face", ""}}},
-      {"imgs/avatar/g6.png", 100, {{"mouse-face", ""}}},
-      {"imgs/avatar/g7.png", 100, {{"pig-face", ""}}},
-      {"imgs/avatar/g8.png", 100, {{"cow-face", ""}}},
-      {"imgs/avatar/g9.png", 100, {{"tiger-face", ""}}},
-      {"imgs/avatar/g10.png", 100, {{"frog", ""}}},
-      {"imgs/avatar/g11.png", 100, {{"hamster", ""}}},
-      {"imgs/avatar/g12.png", 100, {{"fox", ""}}},
-      {"imgs/avatar/g13.png", 100, {{"rabbit-face", ""}}},
-      {"imgs/avatar/g14.png", 100, {{"monkey-face", ""}}},
-      {"imgs/avatar/g15.png", 100, {{"lion", ""}}},
-      {"imgs/avatar/g16.png", 100, {{"owl", ""}}},
-      {"imgs/avatar/t1.png", 100, {{"teddy-bear", ""}}},
-      {"imgs/avatar/bonggau.png", 100, {{"balloon", ""}}},
-      {"imgs/bongbong/bow.png", 70, {{"ribbon", ""}}},
       // The balls that carry a sum.
       {"imgs/ctrl/play/ball1.png", 250, {{"soccer-ball", "translate(5 5) scale(0.92)"}}},
       {"imgs/ctrl/play/ball2.png", 250, {{"basketball", "translate(5 5) scale(0.92)"}}},

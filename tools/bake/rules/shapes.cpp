@@ -133,16 +133,7 @@ void addShapes(const Paths&, Pictures& out) {
                                                   cairo_fill(cr);
                                                   return s;
                                                 }});
-  // A bead and a domino pip, white for tinting; the check mark of the check circle.
-  offer(out, "imgs/ctrl/play/tron1.png", upper({}));
-  offer(out, "imgs/ctrl/play/tron2.png", Picture{{}, "pip v1", [] {
-                                                   Surface s = newSurface(24, 24);
-                                                   Context c = unitContext(s);
-                                                   cairo_arc(c.get(), 12, 12, 10, 0, 2 * M_PI);
-                                                   cairo_set_source_rgb(c.get(), kInk.r, kInk.g, kInk.b);
-                                                   cairo_fill(c.get());
-                                                   return s;
-                                                 }});
+  // The check mark of the check circle.
   offer(out, "imgs/ctrl/play/check.png", Picture{{}, "check v1", [] {
                                                    Surface s = newSurface(100, 100);
                                                    Context c = unitContext(s);
@@ -160,23 +151,6 @@ void addShapes(const Paths&, Pictures& out) {
                                                    cairo_stroke(cr);
                                                    return s;
                                                  }});
-
-  // The empty sticker slot: a dashed ring.
-  offer(out, "imgs/ctrl/play/w10.png", Picture{{}, "slot v1", [] {
-                                                 Surface s = newSurface(90, 90);
-                                                 Context c = unitContext(s);
-                                                 cairo_t* cr = c.get();
-                                                 cairo_arc(cr, 45, 45, 38, 0, 2 * M_PI);
-                                                 cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
-                                                 cairo_fill_preserve(cr);
-                                                 const double dash[] = {9, 7};
-                                                 cairo_set_dash(cr, dash, 2, 0);
-                                                 cairo_set_line_width(cr, 4);
-                                                 cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-                                                 cairo_set_source_rgba(cr, kInk.r, kInk.g, kInk.b, 0.55);
-                                                 cairo_stroke(cr);
-                                                 return s;
-                                               }});
 }
 
 }  // namespace bake::rules
