@@ -1,4 +1,4 @@
-// Pictures from the emoji library: the word pictures, decorations, the burst star and the balls. A picture is
+// Pictures from the emoji library: the word pictures and the balls. A picture is
 // one icon or a few placed together (a vase is a jar holding flowers).
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -69,15 +69,6 @@ const std::vector<Entry>& table() {
       {"imgs/vocabulary/watermelon.png", 140, {{"watermelon", ""}}},
       {"imgs/vocabulary/x-ray.png", 140, {{"x-ray", ""}}},
       {"imgs/vocabulary/zebra.png", 140, {{"zebra", ""}}},
-      // Decorations that bloom round a picture, and the star of a burst.
-      {"imgs/ctrl/play/h1.png", 64, {{"cherry-blossom", ""}}},
-      {"imgs/ctrl/play/h2.png", 64, {{"sparkles", ""}}},
-      {"imgs/ctrl/play/h3.png", 64, {{"sparkling-heart", ""}}},
-      {"imgs/ctrl/play/h4.png", 64, {{"four-leaf-clover", ""}}},
-      {"imgs/ctrl/play/h5.png", 64, {{"dizzy", ""}}},
-      {"imgs/ctrl/play/h6.png", 64, {{"hibiscus", ""}}},
-      {"imgs/ctrl/play/h7.png", 64, {{"sunflower", ""}}},
-      {"imgs/ctrl/play/eff2.png", 120, {{"star", ""}}},
       // The balls that carry a sum.
       {"imgs/ctrl/play/ball1.png", 250, {{"soccer-ball", "translate(5 5) scale(0.92)"}}},
       {"imgs/ctrl/play/ball2.png", 250, {{"basketball", "translate(5 5) scale(0.92)"}}},

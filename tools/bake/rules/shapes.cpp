@@ -116,41 +116,6 @@ void addShapes(const Paths&, Pictures& out) {
       {"ngugiac2", {{70, 20}, {160, 46}, {168, 138}, {84, 168}, {14, 100}}},
   };
   for (const auto& [name, p] : others) pair(out, f + name + "-1.png", f + name + "-2.png", p);
-
-  pair(out, "imgs/ctrl/play/tronnum1.png", "imgs/ctrl/play/tronnum2.png", {});
-
-  // The particle of sparkles and bursts, white since it is tinted: a four-pointed twinkle.
-  offer(out, "imgs/ctrl/play/eff1.png", Picture{{}, "particle v1", [] {
-                                                  Surface s = newSurface(24, 24);
-                                                  Context c = unitContext(s);
-                                                  cairo_t* cr = c.get();
-                                                  cairo_move_to(cr, 12, 0.5);
-                                                  cairo_curve_to(cr, 13, 9, 15, 11, 23.5, 12);
-                                                  cairo_curve_to(cr, 15, 13, 13, 15, 12, 23.5);
-                                                  cairo_curve_to(cr, 11, 15, 9, 13, 0.5, 12);
-                                                  cairo_curve_to(cr, 9, 11, 11, 9, 12, 0.5);
-                                                  cairo_set_source_rgb(cr, 1, 1, 1);
-                                                  cairo_fill(cr);
-                                                  return s;
-                                                }});
-  // The check mark of the check circle.
-  offer(out, "imgs/ctrl/play/check.png", Picture{{}, "check v1", [] {
-                                                   Surface s = newSurface(100, 100);
-                                                   Context c = unitContext(s);
-                                                   cairo_t* cr = c.get();
-                                                   cairo_move_to(cr, 20, 52);
-                                                   cairo_line_to(cr, 42, 74);
-                                                   cairo_line_to(cr, 82, 28);
-                                                   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-                                                   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                                                   cairo_set_line_width(cr, 22);
-                                                   cairo_set_source_rgb(cr, kInk.r, kInk.g, kInk.b);
-                                                   cairo_stroke_preserve(cr);
-                                                   cairo_set_line_width(cr, 14);
-                                                   cairo_set_source_rgb(cr, 0.26, 0.74, 0.30);
-                                                   cairo_stroke(cr);
-                                                   return s;
-                                                 }});
 }
 
 }  // namespace bake::rules
