@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "sources/func.hpp"
+
 namespace testing_support {
 
 namespace {
@@ -57,6 +59,20 @@ void AppHarness::tap(engine::Point p, int finger) {
   engine.touch.down(finger, p);
   run(std::chrono::milliseconds(50));
   engine.touch.up(finger, p);
+}
+
+void AppHarness::openActivity(const std::string& scene) {
+  runUntilScene("scripts.menu");
+  auto& g = app->global;
+  const bool hard = scene.find("play_") != std::string::npos;
+  if (hard)
+    app->func().onhard();
+  else
+    app->func().oneasy();
+  g.isTouch = true;
+  g.oldcolor = g.newcolor = 1;
+  g.cungmau = false;
+  engine.scenes.go(scene, {engine::Effect::CrossFade, std::chrono::milliseconds(300)});
 }
 
 std::optional<int> digitOf(const std::string& picture) {
