@@ -297,9 +297,10 @@ void Renderer::quad(const CachedTexture* tex, const Affine& m, const Box& local,
 }
 
 CachedTexture* Renderer::store(const std::string& key, SurfacePtr surface, double scale, int originX,
-                               int originY) {
+                               int originY, bool premultiplied) {
   CachedTexture entry;
   if (surface && cpu_) {
+    if (!premultiplied) premultiply(*surface);
     entry.width = surface->w, entry.height = surface->h;
     entry.pixels = std::move(surface);
   } else if (surface) {
@@ -548,7 +549,7 @@ void Renderer::drawMasked(std::size_t index, const Affine& view) {
       }
     }
   }
-  show(*store(key, std::move(pixels)));
+  show(*store(key, std::move(pixels), 1, 0, 0, cpu_));
 }
 
 }  // namespace platform

@@ -82,9 +82,10 @@ class Renderer {
   void drawCircle(const engine::Circle& circle, const engine::Affine& m, SDL_Color color);
   void drawLine(const engine::Line& line, const engine::Affine& m, SDL_Color color);
   void drawMasked(std::size_t index, const engine::Affine& view);
-  // A texture from a surface, or an entry without one when the surface is null.
+  // A texture from a surface of straight alpha (or premultiplied, on the CPU only), or an entry
+  // without one when the surface is null.
   CachedTexture* store(const std::string& key, SurfacePtr surface, double scale = 1, int originX = 0,
-                       int originY = 0);
+                       int originY = 0, bool premultiplied = false);
   CachedTexture* pictureLevel(const std::string& path, int level);
   const SDL_Surface* maskSurface(const std::string& path);
   void quad(const CachedTexture* texture, const engine::Affine& m, const engine::Box& local, SDL_FRect uv,
