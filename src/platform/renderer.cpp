@@ -201,12 +201,16 @@ void Renderer::record(const Command& c) {
 bool Renderer::drawIfChanged() {
   collect();
   if (snapshot_ == last_) return false;
-  draw();
+  render();
   return true;
 }
 
 void Renderer::draw() {
-  if (commands_.empty() && snapshot_.empty()) collect();
+  collect();
+  render();
+}
+
+void Renderer::render() {
   drawn_ = 0;
   targetW_ = outW_, targetH_ = outH_;
   if (cpu_) {
@@ -226,6 +230,7 @@ void Renderer::draw() {
     SDL_SetRenderTarget(output_, nullptr);
     SDL_SetRenderDrawColor(output_, 0, 0, 0, 255);
     SDL_RenderClear(output_);
+    SDL_SetRenderDrawBlendMode(output_, SDL_BLENDMODE_BLEND);  // for shapes drawn without a texture
     drawRange(0, commands_.size(), Affine{});
   }
   SDL_RenderPresent(output_);

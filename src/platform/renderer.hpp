@@ -43,14 +43,15 @@ class Renderer {
 
   // Draws and presents the tree unless it would look as it did when last drawn; true when it drew.
   bool drawIfChanged();
-  // Draws and presents whatever the last frame was.
+  // Draws and presents the tree, changed or not.
   void draw();
   // The next drawIfChanged draws, e.g. after the window was uncovered.
   void invalidate() { last_.clear(); }
   // Drops every texture, e.g. after the device lost them.
   void resetTextures();
 
-  // The visible leaves of the tree as it is now, in drawing order.
+  // The visible leaves of the tree as it is now, in drawing order. Their objects are good until the
+  // tree next changes.
   const std::vector<DrawItem>& collect();
   const std::vector<DrawItem>& items() const { return items_; }
 
@@ -71,6 +72,7 @@ class Renderer {
     std::size_t snapshotBegin = 0, snapshotEnd = 0;  // BeginMask: its part of the snapshot
   };
 
+  void render();
   void visit(const engine::DisplayObject& obj, const engine::Affine& parent, double alpha,
              engine::Color tint);
   void record(const Command& c);
