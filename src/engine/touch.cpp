@@ -40,7 +40,7 @@ bool TouchInput::hasFocus(const DisplayObject* obj, int finger) const {
 void TouchInput::down(int finger, Point p) {
   if (swallowing_) return;
   if (fingers_.count(finger)) up(finger, p);  // a finger cannot go down twice
-  fingers_[finger] = Finger{p, p, {}, {}};
+  fingers_[finger] = Finger{p, p, {}, {}, false};
   deliver(finger, Phase::Began, p);
 }
 
@@ -77,7 +77,7 @@ void TouchInput::deliver(int finger, Phase phase, Point p) {
     }
     it->second.focus.reset();
   }
-  if (phase != Phase::Began) {
+  if (phase != Phase::Began && it->second.owned) {
     auto owner = it->second.owner.lock();
     if (owner && !owner->removed() && owner->listens()) {
       auto handler = owner->touchHandler();
@@ -85,11 +85,14 @@ void TouchInput::deliver(int finger, Phase phase, Point p) {
     }
     return;
   }
+  if (phase == Phase::Cancelled) return;
   for (auto& target : listenersAt(p)) {
     if (!shownOnStage(*target) || !target->listens()) continue;
     auto handler = target->touchHandler();
     if (handler(event)) {
-      if (auto held = fingers_.find(finger); held != fingers_.end()) held->second.owner = target;
+      if (phase == Phase::Began)
+        if (auto held = fingers_.find(finger); held != fingers_.end())
+          held->second.owner = target, held->second.owned = true;
       return;
     }
   }

@@ -3,7 +3,8 @@
 // box holds the point; a handler that answers false passes it to the next one below. A finger held in
 // focus goes only to its holder, so a drag hears only the finger that began it, and a finger resting
 // elsewhere blocks nothing. Without focus, the rest of a finger's touch goes to the object that took
-// its "began", and to nothing else.
+// its "began", and to nothing else; a finger whose "began" nothing took is offered to what lies under
+// it as it goes.
 
 #include <map>
 #include <memory>
@@ -41,6 +42,7 @@ class TouchInput {
     Point last;
     std::weak_ptr<DisplayObject> focus;
     std::weak_ptr<DisplayObject> owner;  // took the "began"
+    bool owned = false;                  // something took the "began": the rest goes to it alone
   };
   void deliver(int finger, Phase phase, Point p);
 

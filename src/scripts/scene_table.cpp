@@ -1,0 +1,19 @@
+#include "scripts/scene_table.hpp"
+
+#include "engine/engine.hpp"
+#include "scripts/activities.hpp"
+#include "scripts/menu.hpp"
+#include "state/app.hpp"
+
+namespace mirevo {
+
+void registerScenes(App& app) {
+  auto& scenes = app.engine.scenes;
+  scenes.add("scripts.menuload", [&app](engine::Engine&) { return makeLoadingScreen(app); });
+  scenes.add("scripts.menu", [&app](engine::Engine&) { return makeHomeMenu(app); });
+  scenes.add("scripts.app_settings", [&app](engine::Engine&) { return makeSettingsScreen(app); });
+  for (const auto& [name, make] : activityTable())
+    scenes.add(name, [&app, make = make](engine::Engine&) { return make(app); });
+}
+
+}  // namespace mirevo
