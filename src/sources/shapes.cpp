@@ -89,10 +89,10 @@ engine::Duration Builders::swapobj(const engine::ObjectRef& first, const engine:
     auto alive = page ? page->watchActive() : obj->watch();
     registered(app_.engine.tweens.to(
         obj, {.x = midX, .y = obj->y + lift, .xScale = scale, .yScale = scale}, there, engine::Easing::Linear,
-        [this, weak, to, onward, alive, registered] {
+        [&tweens = app_.engine.tweens, weak, to, onward, alive, registered] {
           auto o = weak.lock();
           if (!o || !alive.alive()) return;
-          registered(app_.engine.tweens.to(o, {.x = to.x, .y = to.y, .xScale = 1.0, .yScale = 1.0}, onward));
+          registered(tweens.to(o, {.x = to.x, .y = to.y, .xScale = 1.0, .yScale = 1.0}, onward));
         }));
   };
   travel(a, 0.9, {*b->dx, *b->dy});

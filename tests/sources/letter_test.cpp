@@ -92,9 +92,9 @@ TEST(Words, TouchesOfEachLetterGoToTheListenerGiven) {
   w->moveTo({400, 240});
   EXPECT_FALSE(w->letter[0]->listens());  // by default touches pass through
   std::vector<std::string> touched;
-  w->functouch([&touched, w](const engine::TouchEvent& e) {
+  w->functouch([&touched, word = w.get()](const engine::TouchEvent& e) {
     if (e.began())
-      for (const auto& l : w->letter)
+      for (const auto& l : word->letter)
         if (l->contentBounds().contains(e.pos)) touched.push_back(l->name);
     return true;
   });
