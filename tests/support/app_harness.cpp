@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "sources/func.hpp"
+
 namespace testing_support {
 
 namespace {
@@ -57,6 +59,11 @@ void AppHarness::tap(engine::Point p, int finger) {
   engine.touch.down(finger, p);
   run(std::chrono::milliseconds(50));
   engine.touch.up(finger, p);
+}
+
+void AppHarness::openActivity(const std::string& scene) {
+  runUntilScene("scripts.menu");
+  app->func().openAtOnce(scene);
 }
 
 std::optional<int> digitOf(const std::string& picture) {

@@ -55,6 +55,8 @@ struct AppHarness {
   // Runs until input is unlocked on the current page.
   bool runUntilUnlocked(engine::Duration limit = std::chrono::seconds(30));
   void tap(engine::Point p, int finger = 0);
+  // Opens an activity as the first page of its series opens after the menu.
+  void openActivity(const std::string& scene);
   void tap(const engine::Leaf& leaf) { tap(leaf.box.center()); }
 
   std::vector<engine::Leaf> look() const { return engine::visibleLeaves(*engine.root()); }
