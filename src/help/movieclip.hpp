@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -38,6 +39,7 @@ struct ClipRun {
   bool remove = false;                      // take the clip out of its parent at the end
   double alpha = 1;                         // the clip's alpha at the end
 };
+static_assert(std::is_trivially_destructible_v<ClipRun>);
 
 // A frame by number or by label.
 using FrameKey = std::variant<int, std::string>;

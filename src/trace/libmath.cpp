@@ -41,8 +41,8 @@ Polygon PolyClockwise(const Polygon& points) {
   Polygon out{top};
   left.erase(left.begin());
   while (left.size() > 1) {
-    // The next point has every other remaining point on its right, seen from the top. Points on
-    // one line through the top are not counted against it, so such a line still gives an order.
+    // The next point has every other remaining point on its right, seen from the top. A point on
+    // the same line through the top is not counted against it, so such input still ends.
     auto next = std::find_if(left.begin(), left.end(), [&](Point q) {
       return std::none_of(left.begin(), left.end(), [&](Point r) { return isOnRight(top, q, r).cross < 0; });
     });

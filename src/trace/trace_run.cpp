@@ -41,7 +41,7 @@ void TraceGlyph::reach(int i) {
   arrPoint[std::size_t(i)].obj->isVisible = false;
   arrPoint[std::size_t(i)].active = true;
   curId_ = i + 1;
-  if (startsStroke(i)) return;
+  if (i == 0 || startsStroke(i)) return;
   dots(i, engine::Easing::OutExpo);
   if (i + 1 == maxId()) return;
   if (startsStroke(i + 1)) {
@@ -101,7 +101,7 @@ void TraceGlyph::fingerAt(engine::Point p) {
       if (i + 2 < maxId()) muiten->rotation = angle(i + 1, i + 2);
     }
   }
-  if (!startsStroke(i)) dots(i, engine::Easing::Linear);
+  if (i > 0 && !startsStroke(i)) dots(i, engine::Easing::Linear);
 }
 
 }  // namespace mirevo
