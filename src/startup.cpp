@@ -11,6 +11,7 @@
 #include "scripts/scene_table.hpp"
 #include "sources/func.hpp"
 #include "sources/imgs.hpp"
+#include "sources/number.hpp"
 #include "state/adverts.hpp"
 
 namespace mirevo {
@@ -31,6 +32,7 @@ App::App(engine::Engine& e, AppServices s) : engine(e), files(s.documents, e.log
   adverts_ = std::make_unique<Adverts>(engine, global, services.adverts, services.probe, services.adConfig);
   eff_ = std::make_unique<Eff>(*this);
   func_ = std::make_unique<Func>(*this);
+  number_ = std::make_unique<Number>(*this);
   adverts_->ranplay = [this] { func_->ranplay(); };
 
   auto& ect = aud.ect;

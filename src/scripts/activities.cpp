@@ -2,8 +2,14 @@
 
 namespace mirevo {
 
+// Each activity file gives its rows.
+ActivityRow howManyRow();
+std::vector<ActivityRow> equationRows();
+
 std::vector<ActivityRow> activityTable() {
-  return {};
+  std::vector<ActivityRow> rows = {howManyRow()};
+  for (auto& row : equationRows()) rows.push_back(std::move(row));
+  return rows;
 }
 
 }  // namespace mirevo

@@ -18,6 +18,7 @@ namespace mirevo {
 struct Imgs;
 class Eff;
 class Func;
+class Number;
 class Adverts;
 
 // What start-up is given from outside.
@@ -45,6 +46,7 @@ class App {
   const Imgs& imgs() const { return *imgs_; }
   Eff& eff() { return *eff_; }
   Func& func() { return *func_; }
+  Number& number() { return *number_; }
   Adverts& adverts() { return *adverts_; }
 
   // The sound of that name in the platform's folder and format.
@@ -63,6 +65,7 @@ class App {
   std::unique_ptr<const Imgs> imgs_;
   std::unique_ptr<Eff> eff_;
   std::unique_ptr<Func> func_;
+  std::unique_ptr<Number> number_;
   std::unique_ptr<Adverts> adverts_;
 };
 

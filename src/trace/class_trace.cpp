@@ -1,6 +1,7 @@
 #include "trace/class_trace.hpp"
 
 #include "engine/engine.hpp"
+#include "trace/glyphs.hpp"
 #include "trace/libmath.hpp"
 
 namespace mirevo {
@@ -10,6 +11,15 @@ constexpr double kSpotRadius = 20;   // how near the finger must come to a point
 constexpr double kArrowScale = 1.3;  // of the arrow and the markers
 const char* const kArrow = "trace/btntrace.png";
 }  // namespace
+
+GlyphTable appGlyphs() {
+  return [](const std::string& key) {
+    std::vector<TracePoint> points;
+    if (const auto* glyph = trace::findGlyph(key))
+      for (const auto& p : *glyph) points.push_back({double(p.x), double(p.y), p.start});
+    return points;
+  };
+}
 
 TraceGlyphRef ClassTrace::create(engine::Scene& page, const std::string& key) {
   if (key.empty()) return nullptr;

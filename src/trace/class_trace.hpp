@@ -30,6 +30,8 @@ struct TracePoint {
 };
 // The points of a glyph by its key ("1" to "9", "a" ...); empty for a key without a glyph.
 using GlyphTable = std::function<std::vector<TracePoint>(const std::string& key)>;
+// The app's own glyphs, those its outline and mask pictures are drawn from.
+GlyphTable appGlyphs();
 
 // Where the brush dots of the segment from a to b stand: a, then every 5 units toward b while more
 // than 5 units are left and fewer than 10 dots stand, then b.
@@ -89,7 +91,8 @@ using TraceGlyphRef = std::shared_ptr<TraceGlyph>;
 // The class: makes glyph objects and keeps the trace colour that all of them share.
 class ClassTrace {
  public:
-  ClassTrace(engine::Engine& engine, GlyphTable glyphs) : engine_(engine), glyphs_(std::move(glyphs)) {}
+  explicit ClassTrace(engine::Engine& engine, GlyphTable glyphs = appGlyphs())
+      : engine_(engine), glyphs_(std::move(glyphs)) {}
 
   // `new`: the glyph object of key, at the stage's centre on page's view; nothing without a key.
   TraceGlyphRef create(engine::Scene& page, const std::string& key);

@@ -29,8 +29,9 @@ class FakeSounds : public engine::AudioDevice {
   std::map<std::string, engine::Duration> lengths;
   std::vector<std::pair<int, std::string>> plays;
   std::vector<int> stops;
+  bool allMissing = false;  // every sound file is missing
   Sound load(const std::string& path) override {
-    if (path.find("missing") != std::string::npos) return {};
+    if (allMissing || path.find("missing") != std::string::npos) return {};
     if (auto it = lengths.find(path); it != lengths.end()) return {true, it->second};
     return {true, std::chrono::seconds(1)};
   }

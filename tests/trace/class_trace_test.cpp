@@ -6,6 +6,7 @@
 #include <map>
 
 #include "support/fakes.hpp"
+#include "trace/glyphs.hpp"
 #include "trace/libmath.hpp"
 
 using namespace mirevo;
@@ -14,45 +15,8 @@ using engine::Point;
 
 namespace {
 
-// The glyphs "1" and "a" as the app draws them, and two plain segments.
+// Glyphs of the tests; the others are the app's own.
 const std::map<std::string, std::vector<TracePoint>> kGlyphs = {
-    {"1",
-     {{75, 153, true},
-      {100, 127},
-      {125, 97},
-      {147, 71},
-      {147, 104},
-      {147, 138},
-      {147, 171},
-      {147, 205},
-      {147, 238},
-      {147, 272},
-      {147, 294},
-      {75, 294, true},
-      {111, 294},
-      {147, 294},
-      {183, 294},
-      {219, 294}}},
-    {"a",
-     {{178, 91, true},
-      {164, 128},
-      {151, 165},
-      {138, 202},
-      {124, 238},
-      {110, 275},
-      {97, 312},
-      {198, 92, true},
-      {210, 129},
-      {223, 166},
-      {235, 202},
-      {247, 239},
-      {260, 276},
-      {272, 313},
-      {118, 254, true},
-      {151, 254},
-      {184, 254},
-      {218, 254},
-      {251, 254}}},
     {"34", {{100, 100, true}, {134, 100}}},
     {"60", {{100, 100, true}, {100, 160}}},
     {"join", {{20, 20, true}, {20, 50}, {20, 50, true}, {60, 50}, {90, 50}}},
@@ -63,7 +27,7 @@ struct TraceFixture : testing_support::EngineFixture {
   engine::Scene page{engine};
   ClassTrace trace{engine, [](const std::string& key) {
                      auto it = kGlyphs.find(key);
-                     return it == kGlyphs.end() ? std::vector<TracePoint>{} : it->second;
+                     return it == kGlyphs.end() ? appGlyphs()(key) : it->second;
                    }};
   // The brush dots of a glyph, in the order they were drawn.
   static std::vector<engine::ImageRef> dots(const TraceGlyph& g) {
@@ -261,4 +225,18 @@ TEST(ClassTrace, TracingByFingerTakesThePointsInTurn) {
   f.engine.touch.up(0, stage({20, 58}));
   EXPECT_TRUE(g->muiten->isVisible);
   EXPECT_FALSE(f.engine.touch.hasFocus(g.get(), 0));
+}
+
+TEST(ClassTrace, EveryGlyphOfTheAppTracesToItsEnd) {
+  for (std::string_view key : trace::glyphKeys()) {
+    TraceFixture f;
+    auto g = f.trace.create(f.page, std::string(key));
+    ASSERT_TRUE(g) << key;
+    bool done = false;
+    g->autoTrace([&] { done = true; });
+    f.run(400ms + 300ms * g->maxId());
+    EXPECT_TRUE(done) << key;
+    EXPECT_EQ(g->curId(), g->maxId());
+    EXPECT_GT(g->gPoint->numChildren(), 0u);
+  }
 }

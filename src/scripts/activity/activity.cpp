@@ -169,6 +169,15 @@ engine::TimerRef Activity::after(Duration d, std::function<void()> fn) {
   return registry().add(engine().clock.after(d, std::move(fn), watchActive()));
 }
 
+Until Activity::moveTo(const engine::ObjectRef& obj, engine::To to, Duration d, engine::Easing easing) {
+  return Until([this, obj, to, d, easing](engine::Resume resume) { tween(obj, to, d, easing, resume); });
+}
+
+engine::TweenRef Activity::tween(const engine::ObjectRef& obj, engine::To to, Duration d,
+                                 engine::Easing easing, std::function<void()> done) {
+  return registry().add(engine().tweens.to(obj, to, d, easing, std::move(done)));
+}
+
 SoundRef Activity::numberSound(int n) {
   return app_.aud.number[n] = app_.sound(std::to_string(n));
 }

@@ -116,6 +116,11 @@ class Activity : public engine::Scene {
   // Waits, registered with the page: leaving it cancels them.
   Until wait(Duration d);
   engine::TimerRef after(Duration d, std::function<void()> fn);
+  // A registered tween of obj toward the targets; waits until it ends.
+  Until moveTo(const engine::ObjectRef& obj, engine::To to, Duration d,
+               engine::Easing easing = engine::Easing::Linear);
+  engine::TweenRef tween(const engine::ObjectRef& obj, engine::To to, Duration d,
+                         engine::Easing easing = engine::Easing::Linear, std::function<void()> done = {});
   void spawn(Script script) { scripts().spawn(std::move(script)); }
 
   // Sounds. A page's sound completions never act once the page has started to leave.

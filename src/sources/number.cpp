@@ -1,0 +1,171 @@
+#include "sources/number.hpp"
+
+#include "engine/engine.hpp"
+#include "sources/imgs.hpp"
+#include "state/app.hpp"
+
+namespace mirevo {
+
+namespace {
+engine::Color tintOf(const std::array<int, 3>& c) {
+  return engine::Color::rgb255(c[0], c[1], c[2]);
+}
+}  // namespace
+
+const std::vector<std::array<int, 3>>& Number::palette() {
+  static const std::vector<std::array<int, 3>> colours = {
+      {255, 110, 31}, {9, 194, 0}, {255, 40, 187}, {0, 192, 185}, {24, 138, 255}, {233, 25, 252},
+      {255, 216, 0},  {255, 0, 0}, {146, 215, 22}, {0, 31, 221},  {255, 199, 88}, {54, 214, 248},
+  };
+  return colours;
+}
+
+void NumberImage::setColor(const Rgb& rgb) {
+  if (num >= 100) return;
+  const auto t = engine::Color::rgb255(rgb.r, rgb.g, rgb.b);
+  if (donvi) donvi->tint = t;
+  if (chuc) chuc->tint = t;
+}
+
+void NumberImage::setkc(double gap) {
+  if (num >= 10 && num <= 99 && donvi) donvi->x += gap;
+}
+
+NumberImageRef Number::createnum(int n, NumberOptions o) {
+  if (n >= 1000) {
+    app_.engine.log.line("so > 999");
+    return nullptr;
+  }
+  n = std::max(0, n);
+  const DigitSet& set = o.img ? *o.img : app_.imgs().num;
+  const auto tint = tintOf(o.color.value_or(std::array<int, 3>{255, 255, 255}));
+  auto group = std::make_shared<NumberImage>();
+  auto digit = [&](int d, double alpha) {
+    auto img = std::make_shared<Digit>();
+    group->insert(img);
+    const auto size = app_.engine.display.pictureSize(set[d]);
+    img->path = size.ok ? set[d] : std::string{};
+    img->width = size.width, img->height = size.height;
+    img->num = d;
+    img->alpha = alpha;
+    img->tint = tint;
+    return img;
+  };
+  if (n < 10) {
+    group->donvi = digit(n, o.alpha);
+  } else if (n < 100) {
+    group->chuc = digit(n / 10, o.alpha);
+    group->donvi = digit(n % 10, o.alpha);
+    group->donvi->x = group->chuc->width / 2 + group->donvi->width / 2 + o.kc;
+  } else {
+    group->tram = digit(n / 100, 1);
+    group->chuc = digit(n / 10 % 10, 1);
+    group->donvi = digit(n % 10, 1);
+    group->chuc->x = group->tram->width / 2 + group->chuc->width / 2;
+    group->donvi->x = group->chuc->x + group->chuc->width / 2 + group->donvi->width / 2;
+  }
+  group->setScale(o.size / 100 * app_.global.dxSacle, o.size / 100 * app_.global.dySacle);
+  group->dxScale = group->xScale;
+  group->dyScale = group->yScale;
+  group->num = n;
+  group->anchorChildren = true;
+  return group;
+}
+
+std::string Number::suffixOf(int n) {
+  const int r = n % 10, teen = n % 100;
+  // 11, 12 and 13 take "th" in every hundred, and so does every value from 11 to 20.
+  if (teen >= 11 && teen <= 13) return "th";
+  if ((n < 10 || n > 20) && r >= 1 && r <= 3) return r == 1 ? "st" : r == 2 ? "nd" : "rd";
+  return "th";
+}
+
+OrdinalImageRef Number::createthutu(int n, const DigitSet* img) {
+  auto group = std::make_shared<OrdinalImage>();
+  group->lt = suffixOf(n);
+  const int picture = group->lt == "st" ? 0 : group->lt == "nd" ? 1 : group->lt == "rd" ? 2 : 3;
+  group->obj = createnum(n, {.img = img});
+  if (!group->obj) return nullptr;
+  group->insert(group->obj);
+  group->text = app_.engine.display.image(group.get(), app_.imgs().thutu[static_cast<std::size_t>(picture)]);
+  app_.ScalseObj(*group->text);
+  const auto box = group->obj->contentBounds();
+  const double halfW = box.width() / 2;
+  group->text->x = box.center().x + halfW + group->text->width * group->text->xScale / 2;
+  const double raise = n == 1 ? halfW + 50 : n > 9 ? halfW : halfW + 40;
+  group->text->y = box.center().y - raise;
+  group->num = std::to_string(n) + "or";
+  group->anchorChildren = true;
+  return group;
+}
+
+DiscNumberRef Number::disc(int n, double size, bool square, std::array<int, 3> colour) {
+  auto group = std::make_shared<DiscNumber>();
+  const auto& shape = app_.imgs().shape[square ? 4 : 0];
+  auto part = [&](const std::string& path) {
+    auto img = app_.engine.display.image(group.get(), path, 0, 0);
+    img->setScale(0.6);
+    app_.ScalseObj(*img);
+    return img;
+  };
+  group->tron1 = part(shape[0]);
+  group->tron2 = part(shape[1]);
+  group->tron2->tint = tintOf(colour);
+  group->built_ = group->current_ = colour;
+  const double digits = n < 10 ? 100 : n < 100 ? 85 : 75;
+  group->obj = createnum(n, {.size = digits, .img = &app_.imgs().smallnum});
+  if (group->obj) group->insert(group->obj);
+  group->setScale(size / 100);
+  group->dsize = size;
+  group->num = n;
+  group->square = square;
+  group->anchorChildren = true;
+  return group;
+}
+
+DiscNumberRef Number::createtronnum(int n, double size) {
+  const auto& colours = palette();
+  return disc(n, size, false, colours[static_cast<std::size_t>(app_.engine.random.between(0, 11))]);
+}
+
+DiscNumberRef Number::createvuongnum(int n, double size, std::optional<std::array<int, 3>> color) {
+  const auto& colours = palette();
+  auto drawn = colours[static_cast<std::size_t>(app_.engine.random.between(0, 11))];
+  auto group = disc(n, size, true, color.value_or(drawn));
+  group->x = 400, group->y = 240;
+  return group;
+}
+
+Rgb DiscNumber::getcolor() const {
+  const auto& c = square ? current_ : built_;
+  return {c[0], c[1], c[2]};
+}
+
+void DiscNumber::setcolor(const Rgb& rgb) {
+  tron2->tint = engine::Color::rgb255(rgb.r, rgb.g, rgb.b);
+  if (square) current_ = {rgb.r, rgb.g, rgb.b};
+}
+
+void DiscNumber::default_() {
+  setScale(dsize / 100);
+  if (obj) obj->setColor({255, 255, 255});
+  tron2->tint = tintOf(square ? current_ : built_);
+  tron1->tint = {1, 1, 1};
+}
+
+NumberRowRef Number::createchuoinum(int n, double size) {
+  auto row = std::make_shared<NumberRow>();
+  row->thanh = app_.engine.display.rect(row.get(), 400, 340, 800, 10, {1, 0, 0});
+  row->gnum = app_.engine.display.group(row.get());
+  for (int i = 1; i <= n; ++i) {
+    auto c = createtronnum(i, size);
+    c->x = 72.0 * i + 40, c->y = 340;
+    row->gnum->insert(c);
+    row->arrnum.push_back(c);
+  }
+  row->num = n;
+  row->anchorChildren = true;
+  return row;
+}
+
+}  // namespace mirevo

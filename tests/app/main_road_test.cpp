@@ -1,0 +1,78 @@
+// The main road, played as a child would: the loading screen, the menu, a series button, a page
+// that speaks, a wrong and a right answer, praise, and the close into the next page.
+
+#include <gtest/gtest.h>
+
+#include "sources/imgs.hpp"
+#include "support/app_harness.hpp"
+
+using namespace testing_support;
+using namespace std::chrono_literals;
+
+namespace {
+
+const engine::Leaf* find(const std::vector<engine::Leaf>& leaves, const std::string& picture) {
+  for (const auto& l : leaves)
+    if (l.picture == picture && l.alpha > 0.99) return &l;
+  return nullptr;
+}
+
+bool heard(const std::vector<engine::Audio::Played>& played, const std::string& name, int channel = -1) {
+  for (const auto& p : played)
+    if (p.name == name && (channel < 0 || p.channel == channel)) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(MainRoad, FromTheLoadingScreenToASolvedHowManyPage) {
+  AppHarness h(3);
+  ASSERT_TRUE(h.runUntilScene("scripts.menuload"));
+  ASSERT_TRUE(h.runUntilScene("scripts.menu"));
+  h.run(1s);  // the buttons come in
+
+  const auto& imgs = h.app->imgs();
+  const auto* easy = find(h.look(), imgs.btnpre_k[0]);
+  ASSERT_NE(easy, nullptr);
+  h.tap(*easy);
+  ASSERT_TRUE(h.runUntilScene("scripts.play8", 5s));
+  h.engine.audio.takePlayed();
+  ASSERT_TRUE(h.runUntilUnlocked());
+  EXPECT_TRUE(heard(h.engine.audio.takePlayed(), "title8", 1));
+
+  int animals = 0;
+  for (const auto& l : h.look())
+    for (const auto& a : imgs.animal)
+      if (l.picture == a) ++animals;
+  ASSERT_GE(animals, 1);
+  ASSERT_LE(animals, 10);
+
+  std::vector<SeenNumber> answers;
+  for (const auto& n : readNumbers(h.look()))
+    if (n.box.center().y > 350 && n.alpha > 0.99) answers.push_back(n);
+  ASSERT_EQ(answers.size(), 3u);
+
+  const SeenNumber* wrong = nullptr;
+  const SeenNumber* right = nullptr;
+  for (const auto& a : answers) (a.value == animals ? right : wrong) = &a;
+  ASSERT_NE(right, nullptr);
+  ASSERT_NE(wrong, nullptr);
+
+  h.tap(wrong->box.center());
+  h.run(100ms);
+  EXPECT_TRUE(h.app->global.isTouch);  // judging
+  ASSERT_TRUE(h.runUntilUnlocked(10s));
+  auto played = h.engine.audio.takePlayed();
+  EXPECT_TRUE(heard(played, "_sai", 9));
+  EXPECT_TRUE(heard(played, "_try", 9));
+  EXPECT_FALSE(h.app->global.win);
+
+  h.tap(right->box.center());
+  h.run(20s);
+  played = h.engine.audio.takePlayed();
+  EXPECT_TRUE(h.app->global.win);
+  EXPECT_TRUE(heard(played, "_tapdung"));
+  EXPECT_TRUE(heard(played, "_bgwin1"));
+  EXPECT_TRUE(heard(played, std::to_string(animals)));  // the count reached the last animal
+  EXPECT_EQ(h.app->global.slwwin, 1);
+}

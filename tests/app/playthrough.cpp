@@ -1,0 +1,69 @@
+#include "app/playthrough.hpp"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+std::vector<PlayRow>& playRows() {
+  static std::vector<PlayRow> rows;
+  return rows;
+}
+
+AddPlayRows::AddPlayRows(std::vector<PlayRow> rows) {
+  for (auto& r : rows) playRows().push_back(std::move(r));
+}
+
+void Player::listen() {
+  for (auto& p : h.engine.audio.takePlayed()) heard.push_back(std::move(p));
+}
+
+std::vector<SeenNumber> Player::numbers(double top, double bottom) const {
+  std::vector<SeenNumber> out;
+  for (const auto& n : readNumbers(look()))
+    if (n.alpha > 0.99 && n.box.center().y >= top && n.box.center().y <= bottom) out.push_back(n);
+  return out;
+}
+
+std::vector<engine::Leaf> Player::pictures(const std::vector<std::string>& among) const {
+  std::vector<engine::Leaf> out;
+  for (const auto& l : look())
+    if (l.alpha > 0.99 && std::find(among.begin(), among.end(), l.picture) != among.end()) out.push_back(l);
+  return out;
+}
+
+void Player::tapAndWait(engine::Point p) {
+  h.tap(p);
+  for (int i = 0; i < 400 && h.app->global.isTouch && !solved(); ++i) h.run(std::chrono::milliseconds(50));
+  listen();
+}
+
+std::vector<SeenNumber> Player::settledNumbers(double top, double bottom, std::size_t count) {
+  // A child waits until the answers have come in and stand still.
+  std::vector<SeenNumber> last;
+  for (int i = 0; i < 200; ++i) {
+    auto now = numbers(top, bottom);
+    const bool same = now.size() == last.size() &&
+                      std::equal(now.begin(), now.end(), last.begin(),
+                                 [](const SeenNumber& a, const SeenNumber& b) { return a.box == b.box; });
+    if (now.size() == count && same) return now;
+    last = std::move(now);
+    h.run(std::chrono::milliseconds(50));
+  }
+  return last;
+}
+
+void Player::answerNumber(int right, double top, double bottom) {
+  auto answers = settledNumbers(top, bottom, 3);
+  ASSERT_EQ(answers.size(), 3u) << "three answers on the panel";
+  const SeenNumber* wrong = nullptr;
+  const SeenNumber* good = nullptr;
+  for (const auto& a : answers) (a.value == right ? good : wrong) = &a;
+  ASSERT_NE(good, nullptr) << "the right answer " << right << " is shown";
+  ASSERT_NE(wrong, nullptr);
+  const engine::Point wrongAt = wrong->box.center(), rightAt = good->box.center();
+  tapAndWait(wrongAt);
+  ASSERT_FALSE(solved()) << "a wrong answer does not solve the page";
+  tapAndWait(rightAt);
+}
+
+}  // namespace testing_support

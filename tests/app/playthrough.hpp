@@ -1,0 +1,45 @@
+#pragma once
+// The play-through: each activity has a player that sees only what is on the stage and hears what is
+// said, works out the answer and solves the page through real touches, after a wrong try where the
+// page has one. Activity files of the tests add their rows to the table.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/app_harness.hpp"
+
+namespace testing_support {
+
+// What a player has: the app, its eyes and ears, and its finger.
+struct Player {
+  AppHarness& h;
+  std::vector<engine::Audio::Played> heard;  // everything said since the page opened
+
+  std::vector<engine::Leaf> look() const { return h.look(); }
+  void listen();  // takes in what was played since the last look
+  // Numbers fully shown in a band of the stage (top <= centre y <= bottom).
+  std::vector<SeenNumber> numbers(double top, double bottom) const;
+  // Waits until count numbers stand still in the band, and gives them.
+  std::vector<SeenNumber> settledNumbers(double top, double bottom, std::size_t count);
+  // Pictures fully shown whose path is one of the given.
+  std::vector<engine::Leaf> pictures(const std::vector<std::string>& among) const;
+  // Taps the centre of the box and waits until input is free again (or the page is solved).
+  void tapAndWait(engine::Point p);
+  bool solved() const { return h.app->global.win; }
+  // Taps a wrong number answer in the band once, then the right one.
+  void answerNumber(int right, double top = 350, double bottom = 470);
+};
+
+struct PlayRow {
+  std::string scene;
+  std::function<void(Player&)> play;  // solves the page once input is first unlocked
+};
+
+std::vector<PlayRow>& playRows();
+// Adds rows at start-up of the test program.
+struct AddPlayRows {
+  explicit AddPlayRows(std::vector<PlayRow> rows);
+};
+
+}  // namespace testing_support

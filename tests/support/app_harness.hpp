@@ -1,0 +1,76 @@
+#pragma once
+// A whole app on fake pictures and sounds, driven by virtual time and touches, and a few eyes for
+// tests that play a page as a child would: by what is on the stage.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/inspect.hpp"
+#include "startup.hpp"
+#include "support/fakes.hpp"
+
+namespace testing_support {
+
+class StandInAdverts : public mirevo::AdvertService {
+ public:
+  std::function<void(const mirevo::AdEvent&)> listener;
+  int starts = 0, loads = 0, shows = 0;
+  bool loaded = false;
+  void start(std::function<void(const mirevo::AdEvent&)> l, const std::string&, bool) override {
+    listener = std::move(l);
+    ++starts;
+  }
+  void load(const std::string&) override { ++loads; }
+  bool isLoaded() override { return loaded; }
+  void show() override { ++shows; }
+};
+
+class FixedProbe : public mirevo::NetworkProbe {
+ public:
+  bool up = false;
+  int calls = 0;
+  bool reachable() override { return ++calls, up; }
+};
+
+struct AppHarness {
+  explicit AppHarness(std::uint64_t seed = 1, std::string platform = "desktop");
+  ~AppHarness();
+
+  FakePictures pictures;
+  FakeSounds sounds;
+  engine::Engine engine;
+  StandInAdverts adverts;
+  FixedProbe probe;
+  std::filesystem::path documents;
+  std::unique_ptr<mirevo::App> app;
+
+  // Runs time on in display-frame steps.
+  void run(engine::Duration d);
+  // Runs until the named scene is current and its change is over, or the time is up.
+  bool runUntilScene(const std::string& name, engine::Duration limit = std::chrono::seconds(30));
+  // Runs until input is unlocked on the current page.
+  bool runUntilUnlocked(engine::Duration limit = std::chrono::seconds(30));
+  void tap(engine::Point p, int finger = 0);
+  // Opens an activity as the first page of its series opens after the menu.
+  void openActivity(const std::string& scene);
+  void tap(const engine::Leaf& leaf) { tap(leaf.box.center()); }
+
+  std::vector<engine::Leaf> look() const { return engine::visibleLeaves(*engine.root()); }
+  std::string scene() const { return engine.scenes.currentName(); }
+};
+
+// Numbers as a child reads them off the stage: runs of digit pictures side by side.
+struct SeenNumber {
+  int value = 0;
+  engine::Box box;
+  double alpha = 1;
+};
+std::vector<SeenNumber> readNumbers(const std::vector<engine::Leaf>& leaves);
+// The digit a picture shows, if it is one.
+std::optional<int> digitOf(const std::string& picture);
+
+}  // namespace testing_support
