@@ -47,7 +47,8 @@ struct AdEvent {
 class AdvertService {
  public:
   virtual ~AdvertService() = default;
-  virtual void start(std::function<void(const AdEvent&)> listener, const std::string& appId, bool testMode) = 0;
+  virtual void start(std::function<void(const AdEvent&)> listener, const std::string& appId,
+                     bool testMode) = 0;
   // Every request is marked child-safe and designed for families.
   virtual void load(const std::string& unitId) = 0;
   virtual bool isLoaded() = 0;

@@ -201,12 +201,17 @@ void Renderer::record(const Command& c) {
 bool Renderer::drawIfChanged() {
   collect();
   if (snapshot_ == last_) return false;
-  draw();
+  paint();
   return true;
 }
 
 void Renderer::draw() {
-  if (commands_.empty() && snapshot_.empty()) collect();
+  // The commands point at the tree's objects: they are only good right after a collect.
+  collect();
+  paint();
+}
+
+void Renderer::paint() {
   drawn_ = 0;
   targetW_ = outW_, targetH_ = outH_;
   if (cpu_) {

@@ -43,7 +43,7 @@ class Renderer {
 
   // Draws and presents the tree unless it would look as it did when last drawn; true when it drew.
   bool drawIfChanged();
-  // Draws and presents whatever the last frame was.
+  // Draws and presents the tree as it is now.
   void draw();
   // The next drawIfChanged draws, e.g. after the window was uncovered.
   void invalidate() { last_.clear(); }
@@ -90,6 +90,7 @@ class Renderer {
   void quad(const CachedTexture* texture, const engine::Affine& m, const engine::Box& local, SDL_FRect uv,
             SDL_Color color);
   void present();
+  void paint();  // draws the commands of the last collect
 
   SDL_Renderer* output_;
   bool cpu_ = false;  // drawing on the CPU into frame_, for the software renderer
