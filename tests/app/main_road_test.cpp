@@ -11,10 +11,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const engine::Leaf* find(const std::vector<engine::Leaf>& leaves, const std::string& picture) {
+std::optional<engine::Leaf> find(const std::vector<engine::Leaf>& leaves, const std::string& picture) {
   for (const auto& l : leaves)
-    if (l.picture == picture && l.alpha > 0.99) return &l;
-  return nullptr;
+    if (l.picture == picture && l.alpha > 0.99) return l;
+  return std::nullopt;
 }
 
 bool heard(const std::vector<engine::Audio::Played>& played, const std::string& name, int channel = -1) {
@@ -32,8 +32,8 @@ TEST(MainRoad, FromTheLoadingScreenToASolvedHowManyPage) {
   h.run(1s);  // the buttons come in
 
   const auto& imgs = h.app->imgs();
-  const auto* easy = find(h.look(), imgs.btnpre_k[0]);
-  ASSERT_NE(easy, nullptr);
+  const auto easy = find(h.look(), imgs.btnpre_k[0]);
+  ASSERT_TRUE(easy);
   h.tap(*easy);
   ASSERT_TRUE(h.runUntilScene("scripts.play8", 5s));
   h.engine.audio.takePlayed();
