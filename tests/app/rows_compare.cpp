@@ -160,5 +160,30 @@ AddPlayRows rows({
     {"scripts.play34", countDownAnimals},
 });
 
+// The corner numbers are drawn so that every pair sum is 2 to 10 and the two numbers on each diagonal
+// differ: then exactly one plus has the largest sum and one the smallest.
+TEST(LargestSum, EveryDrawHasOneLargestAndOneSmallestSum) {
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    AppHarness h(seed);
+    h.openActivity("scripts.play6");
+    ASSERT_TRUE(h.runUntilScene("scripts.play6", std::chrono::seconds(5)));
+    std::map<std::pair<int, int>, int> at;  // corner (column, row) -> number
+    for (const auto& n : readNumbers(h.look()))
+      if (n.alpha > 0.99) at[{n.box.center().x < 460 ? 0 : 1, n.box.center().y < 270 ? 0 : 1}] = n.value;
+    ASSERT_EQ(at.size(), 4u) << "seed " << seed;
+    const int a = at[{0, 0}], b = at[{1, 0}], c = at[{0, 1}], d = at[{1, 1}];
+    EXPECT_NE(a, d) << "seed " << seed;
+    EXPECT_NE(b, c) << "seed " << seed;
+    std::vector<int> sums = {a + b, c + d, a + c, b + d};
+    for (int s : sums) {
+      EXPECT_GE(s, 2);
+      EXPECT_LE(s, 10);
+    }
+    std::sort(sums.begin(), sums.end());
+    EXPECT_LT(sums[0], sums[1]) << "seed " << seed;
+    EXPECT_LT(sums[2], sums[3]) << "seed " << seed;
+  }
+}
+
 }  // namespace
 }  // namespace testing_support
