@@ -4,6 +4,7 @@
 
 #include "scripts/activities.hpp"
 #include "scripts/activity/activity.hpp"
+#include "sources/builders.hpp"
 #include "sources/imgs.hpp"
 #include "sources/number.hpp"
 #include "state/app.hpp"
@@ -149,11 +150,7 @@ void CompareGroups::buildChoiceTile(Tile& t, const Path& picture) {
 void CompareGroups::buildSquare(Tile& t, const Path& picture) {
   auto& display = engine().display;
   const auto& g = app().global;
-  const auto& square = app().imgs().shape[4];
-  auto outline = display.image(t.g.get(), square[0]);
-  auto fill = display.image(t.g.get(), square[1]);
-  fill->tint = engine::Color::rgb255(255, 100, 255);
-  for (auto& layer : {outline, fill}) layer->setScale(g.dxSacle, g.dySacle);
+  if (auto square = app().builders().createshape(5, {.color = {255, 100, 255}})) t.g->insert(square);
   auto block = display.group(t.g.get());
   double x = 0, y = 0;
   for (int i = 0; i < t.count; ++i) {
