@@ -44,18 +44,12 @@ std::vector<SeenNumber> tiles(Player& p, double top, double bottom) {
 
 // The bubble shows a number word; six numbers stand on tiles. A wrong tile once, then the right one
 // each turn.
+int askedNumber(Player& p);
 void numberNamed(Player& p) {
-  const auto& names = p.h.app->imgs().namenum;
   for (int turn = 0; turn < 6; ++turn) {
     p.h.run(kSettle);
-    int asked = 0;
-    ASSERT_TRUE(waitFor(p, [&] {
-      for (const auto& l : p.look())
-        for (int n = 1; n <= 20; ++n)
-          if (l.alpha > 0.99 && l.text == mirevo::gfunc::upperFirst(names[static_cast<std::size_t>(n)]))
-            asked = n;
-      return asked != 0;
-    })) << "the bubble names a number";
+    const int asked = askedNumber(p);
+    ASSERT_NE(asked, 0) << "the bubble names a number";
     std::vector<SeenNumber> shown;
     ASSERT_TRUE(waitFor(p, [&] { return (shown = tiles(p, 100, 450)).size() == 6u - turn; }))
         << "the tiles not found yet stand on the grid";
@@ -69,6 +63,20 @@ void numberNamed(Player& p) {
     }
     p.tapAndWait(right->box.center());
   }
+}
+
+// The number the bubble names, once it shows one.
+int askedNumber(Player& p) {
+  const auto& names = p.h.app->imgs().namenum;
+  int asked = 0;
+  waitFor(p, [&] {
+    for (const auto& l : p.look())
+      for (int n = 1; n <= 20; ++n)
+        if (l.alpha > 0.99 && l.text == mirevo::gfunc::upperFirst(names[static_cast<std::size_t>(n)]))
+          asked = n;
+    return asked != 0;
+  });
+  return asked;
 }
 
 // The bubble shows a small copy of a shape or a picture; the same one stands on a tile.
@@ -130,6 +138,7 @@ void ordinalRow(Player& p) {
 // The row has scrolled so that the question mark stands third; the ordinal before it tells the gap.
 void ordinalGap(Player& p) {
   const auto& imgs = p.h.app->imgs();
+  EXPECT_EQ(tiles(p, 350, 470).size(), 3u) << "the answers are fully in once input unlocks";
   engine::Point mark{};
   for (const auto& l : p.look())
     if (l.picture == imgs.alph[32] && seen(l)) mark = l.box.center();
@@ -174,6 +183,35 @@ AddPlayRows rows({
     {"scripts.play35", ordinalCards},
     {"scripts.play_31", orderedTaps},
 });
+
+}  // namespace
+}  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+// A tile once found is out of the game: a tap where it stood is no answer, right or wrong.
+TEST(NameAndTap, AFoundTileTakesNoFurtherTouch) {
+  AppHarness h(7);
+  h.openActivity("scripts.play28");
+  ASSERT_TRUE(h.runUntilScene("scripts.play28", 5s));
+  ASSERT_TRUE(h.runUntilUnlocked(30s));
+  Player p{h, {}};
+  const int asked = askedNumber(p);
+  std::vector<SeenNumber> shown;
+  ASSERT_TRUE(waitFor(p, [&] { return (shown = tiles(p, 100, 450)).size() == 6u; }));
+  const auto found =
+      std::find_if(shown.begin(), shown.end(), [&](const SeenNumber& n) { return n.value == asked; });
+  ASSERT_NE(found, shown.end());
+  p.tapAndWait(found->box.center());
+  ASSERT_FALSE(h.app->global.isTouch) << "the next turn asks";
+  h.run(kSettle);
+  h.tap(found->box.center());
+  EXPECT_FALSE(h.app->global.isTouch) << "nothing took the tap";
+  h.run(2s);
+  p.listen();
+  for (const auto& s : p.heard) EXPECT_NE(s.channel, 9) << "no wrong-answer reaction";
+}
 
 }  // namespace
 }  // namespace testing_support
