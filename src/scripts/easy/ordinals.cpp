@@ -133,12 +133,11 @@ class OrdinalGap : public ChoiceActivity {
   Script intro() override;
   Script onRight(Answer& chosen) override;
   void makeItem(int n, const std::string& picture);
-  Script explore(std::size_t at);
+  int gap() const { return shift_ + 2; }  // the item whose label is missing
 
   struct Item {
     engine::GroupRef obj;
     engine::ObjectRef tile, label;
-    SoundRef sound;  // none on the gap
   };
   std::vector<Item> items_;
   engine::GroupRef row_;
@@ -165,19 +164,15 @@ void OrdinalGap::makeItem(int n, const std::string& picture) {
   label->y = tile->y;
   it.obj->x = kStep * n - 100, it.obj->y = 160;
   it.tile = tile, it.label = label;
-  it.sound = itemSound(label->num);
-  const auto at = items_.size();
-  onTap(
-      it.obj, [this, at] { spawn(explore(at)); }, Tap::Explore);
+  // A picture of the row says its ordinal; the gap has none and only bounces.
+  if (n != gap()) {
+    sayOnTap(it.obj, itemSound(label->num), Channel::Any);
+  } else {
+    std::weak_ptr<engine::DisplayObject> weak = it.obj;
+    onTap(
+        it.obj, [this, weak] { eff().click(weak.lock(), {.time = 50}); }, Tap::Explore);
+  }
   items_.push_back(std::move(it));
-}
-
-// A picture of the row says its ordinal; the gap only bounces.
-Script OrdinalGap::explore(std::size_t at) {
-  lock();
-  eff().click(items_[at].obj, {.time = 50});
-  if (items_[at].sound) co_await say(items_[at].sound);
-  unlock();
 }
 
 void OrdinalGap::build() {
@@ -186,19 +181,17 @@ void OrdinalGap::build() {
   row_ = engine().display.group(&exercise());
   for (int n = 1; n <= kItems; ++n) makeItem(n, picture);
 
-  const int gap = shift_ + 2;
   auto answer = [&](int n) {
     auto card = app().number().createthutu(n);
     card->setScale(0.6);
     addAnswer(card, itemSound(card->num), n);
   };
-  answer(gap);
-  for (int wrong : drawDistinct(random(), upTo(kItems), gap)) answer(wrong);
+  answer(gap());
+  for (int wrong : drawDistinct(random(), upTo(kItems), gap())) answer(wrong);
 
   auto& g = app().global;
-  Item& hole = items_[static_cast<std::size_t>(gap - 1)];
+  Item& hole = items_[static_cast<std::size_t>(gap() - 1)];
   hole.label->isVisible = false;
-  hole.sound = nullptr;
   mark_ = engine().display.image(hole.obj.get(), app().imgs().alph[32], 0, hole.tile->y);
   mark_->setScale(0.5 * g.dxSacle, 0.5 * g.dySacle);
   if (hint()) hint()->x = 370, hint()->y = 230;
@@ -218,7 +211,7 @@ Script OrdinalGap::onRight(Answer& chosen) {
   co_await wait(1000ms);
   for (auto& other : others(chosen)) eff().hide(other, Hide::ZoomIn, {.time = 300});
   co_await eff().hide(chosen.obj, Hide::ZoomOut, {.time = 300});
-  Item& hole = items_[static_cast<std::size_t>(shift_ + 1)];
+  Item& hole = items_[static_cast<std::size_t>(gap() - 1)];
   mark_->isVisible = false;
   hole.label->isVisible = true;
   func().clickeff1({650, 220}, top());
