@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "app/playthrough.hpp"
 #include "help/gfunc.hpp"
+#include "sources/func.hpp"
 #include "sources/imgs.hpp"
 
 namespace testing_support {
@@ -211,6 +213,43 @@ TEST(NameAndTap, AFoundTileTakesNoFurtherTouch) {
   h.run(2s);
   p.listen();
   for (const auto& s : p.heard) EXPECT_NE(s.channel, 9) << "no wrong-answer reaction";
+}
+
+}  // namespace
+}  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+// The pictures of the picture member come from a bag that lasts for the run: eight visits show 48
+// different pictures, and the four left over are dropped so that the ninth visit starts afresh.
+TEST(NameAndTap, EightPictureVisitsEmptyTheBag) {
+  AppHarness h(3);
+  const auto& imgs = h.app->imgs();
+  std::set<std::string> voc;
+  for (const auto& pair : imgs.voc) voc.insert(pair.begin(), pair.end());
+  std::set<std::string> shown;
+  for (int visit = 1; visit <= 8; ++visit) {
+    h.openActivity("scripts.play29");  // another page between two visits
+    ASSERT_TRUE(h.runUntilScene("scripts.play29", 5s));
+    h.run(1s);  // the page before has been removed
+    h.app->func().openAtOnce("scripts.play30");
+    ASSERT_TRUE(h.runUntilScene("scripts.play30", 5s));
+    h.run(1s);
+    std::set<std::string> tiles;
+    for (const auto& l : h.look())
+      if (voc.count(l.picture) && l.box.center().y > 100) tiles.insert(l.picture);
+    EXPECT_EQ(tiles.size(), 6u) << "six different pictures";
+    shown.insert(tiles.begin(), tiles.end());
+    const auto bag = h.app->global.bags.find("lv30");
+    if (visit < 8) {
+      ASSERT_NE(bag, h.app->global.bags.end());
+      EXPECT_EQ(bag->second.size(), 52u - 6u * static_cast<unsigned>(visit));
+    } else {
+      EXPECT_EQ(bag, h.app->global.bags.end()) << "the four left over are dropped";
+    }
+  }
+  EXPECT_EQ(shown.size(), 48u) << "no picture twice within a pass of the bag";
 }
 
 }  // namespace
