@@ -63,12 +63,12 @@ class NameAndTap : public Activity {
 
   const Member& m_;
   std::vector<Tile> tiles_;
-  std::vector<std::size_t> open_;  // `arr`: tiles not asked yet
-  std::optional<std::size_t> current_;
-  int found_ = 0;           // `sl`
-  engine::GroupRef thoai_;  // the speech bubble
-  engine::TextRef text_;    // its text
-  Rgb colour_;              // the shapes' one colour, so that only their form tells them apart
+  std::vector<std::size_t> open_;       // `arr`: tiles not asked yet
+  std::optional<std::size_t> current_;  // `curshape`: the tile asked now
+  int found_ = 0;                       // `sl`
+  engine::GroupRef thoai_;              // the speech bubble
+  engine::TextRef text_;                // its text
+  Rgb colour_;                          // the shapes' one colour, so that only their form tells them apart
 };
 
 std::vector<int> NameAndTap::drawItems() {
