@@ -1,7 +1,7 @@
 #pragma once
 // Drawing on the CPU, for SDL's software renderer: its triangles sample the nearest texel, which
 // leaves turned and shrunk pictures jagged. These sample bilinearly and blend with premultiplied
-// alpha; the surfaces drawn into hold premultiplied 0xAARRGGBB, the ones drawn from straight alpha.
+// alpha: every surface here holds premultiplied 0xAARRGGBB.
 
 #include "engine/geometry.hpp"
 #include "platform/sdl.hpp"
@@ -14,7 +14,9 @@ void fillQuad(SDL_Surface& dst, const engine::Affine& m, const engine::Box& loca
 // color.
 void textureQuad(SDL_Surface& dst, const SDL_Surface& src, const engine::Affine& m, const engine::Box& local,
                  SDL_FRect uv, SDL_Color color);
-// Puts premultiplied src over dst with its top left corner at (x, y).
+// Puts src over dst with its top left corner at (x, y).
 void blitPremultiplied(SDL_Surface& dst, const SDL_Surface& src, int x, int y);
+// Turns straight alpha into premultiplied, in place.
+void premultiply(SDL_Surface& s);
 
 }  // namespace platform

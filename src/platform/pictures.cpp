@@ -127,9 +127,17 @@ std::filesystem::path Pictures::fontFile(const std::string& name) const {
 TTF_Font* Pictures::font(const std::string& name, int pixels) {
   const auto file = fontFile(name).string();
   pixels = std::max(pixels, 1);
-  auto& slot = fonts_[{file, pixels}];
-  if (!slot) slot = TTF_OpenFont(file.c_str(), pixels);
-  return slot;
+  const std::pair key{file, pixels};
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  // A text that grows passes through many sizes; no caller keeps a font past its call.
+  constexpr std::size_t kOpenFonts = 32;
+  if (fonts_.size() >= kOpenFonts) {
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    fonts_.clear();
+  }
+  TTF_Font* f = TTF_OpenFont(file.c_str(), pixels);
+  if (f) fonts_.emplace(key, f);
+  return f;
 }
 
 engine::PictureSource::Size Pictures::text(const std::string& fontName, double size,

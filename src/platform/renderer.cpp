@@ -201,17 +201,16 @@ void Renderer::record(const Command& c) {
 bool Renderer::drawIfChanged() {
   collect();
   if (snapshot_ == last_) return false;
-  paint();
+  render();
   return true;
 }
 
 void Renderer::draw() {
-  // The commands point at the tree's objects: they are only good right after a collect.
   collect();
-  paint();
+  render();
 }
 
-void Renderer::paint() {
+void Renderer::render() {
   drawn_ = 0;
   targetW_ = outW_, targetH_ = outH_;
   if (cpu_) {
@@ -231,6 +230,7 @@ void Renderer::paint() {
     SDL_SetRenderTarget(output_, nullptr);
     SDL_SetRenderDrawColor(output_, 0, 0, 0, 255);
     SDL_RenderClear(output_);
+    SDL_SetRenderDrawBlendMode(output_, SDL_BLENDMODE_BLEND);  // for shapes drawn without a texture
     drawRange(0, commands_.size(), Affine{});
   }
   SDL_RenderPresent(output_);
@@ -302,9 +302,10 @@ void Renderer::quad(const CachedTexture* tex, const Affine& m, const Box& local,
 }
 
 CachedTexture* Renderer::store(const std::string& key, SurfacePtr surface, double scale, int originX,
-                               int originY) {
+                               int originY, bool premultiplied) {
   CachedTexture entry;
   if (surface && cpu_) {
+    if (!premultiplied) premultiply(*surface);
     entry.width = surface->w, entry.height = surface->h;
     entry.pixels = std::move(surface);
   } else if (surface) {
@@ -553,7 +554,7 @@ void Renderer::drawMasked(std::size_t index, const Affine& view) {
       }
     }
   }
-  show(*store(key, std::move(pixels)));
+  show(*store(key, std::move(pixels), 1, 0, 0, cpu_));
 }
 
 }  // namespace platform

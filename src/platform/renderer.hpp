@@ -43,14 +43,15 @@ class Renderer {
 
   // Draws and presents the tree unless it would look as it did when last drawn; true when it drew.
   bool drawIfChanged();
-  // Draws and presents the tree as it is now.
+  // Draws and presents the tree, changed or not.
   void draw();
   // The next drawIfChanged draws, e.g. after the window was uncovered.
   void invalidate() { last_.clear(); }
   // Drops every texture, e.g. after the device lost them.
   void resetTextures();
 
-  // The visible leaves of the tree as it is now, in drawing order.
+  // The visible leaves of the tree as it is now, in drawing order. Their objects are good until the
+  // tree next changes.
   const std::vector<DrawItem>& collect();
   const std::vector<DrawItem>& items() const { return items_; }
 
@@ -71,6 +72,7 @@ class Renderer {
     std::size_t snapshotBegin = 0, snapshotEnd = 0;  // BeginMask: its part of the snapshot
   };
 
+  void render();
   void visit(const engine::DisplayObject& obj, const engine::Affine& parent, double alpha,
              engine::Color tint);
   void record(const Command& c);
@@ -82,15 +84,15 @@ class Renderer {
   void drawCircle(const engine::Circle& circle, const engine::Affine& m, SDL_Color color);
   void drawLine(const engine::Line& line, const engine::Affine& m, SDL_Color color);
   void drawMasked(std::size_t index, const engine::Affine& view);
-  // A texture from a surface, or an entry without one when the surface is null.
+  // A texture from a surface of straight alpha (or premultiplied, on the CPU only), or an entry
+  // without one when the surface is null.
   CachedTexture* store(const std::string& key, SurfacePtr surface, double scale = 1, int originX = 0,
-                       int originY = 0);
+                       int originY = 0, bool premultiplied = false);
   CachedTexture* pictureLevel(const std::string& path, int level);
   const SDL_Surface* maskSurface(const std::string& path);
   void quad(const CachedTexture* texture, const engine::Affine& m, const engine::Box& local, SDL_FRect uv,
             SDL_Color color);
   void present();
-  void paint();  // draws the commands of the last collect
 
   SDL_Renderer* output_;
   bool cpu_ = false;  // drawing on the CPU into frame_, for the software renderer

@@ -91,7 +91,9 @@ TEST_P(Leave, NothingOfTheLeftPageActsAfterwards) {
       EXPECT_FALSE(h.engine.scenes.find(c.scene)) << "the page that was left is gone";
       break;
     }
-    if (!toMenu) EXPECT_FALSE(h.app->global.win);
+    if (!toMenu) {
+      EXPECT_FALSE(h.app->global.win);
+    }
   }
   EXPECT_FALSE(lateVoice(h.engine.audio.takePlayed()));
   EXPECT_EQ(h.engine.scenes.find(c.scene), nullptr);

@@ -101,11 +101,17 @@ TEST(Window, FailsWithOneLineWhenThereIsNoDisplay) {
   const std::string saved = display ? display : "";
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  std::string error;
-  EXPECT_EQ(platform::Window::open({}, &error), nullptr);
-  EXPECT_EQ(error.rfind("no display", 0), 0u) << error;
-  EXPECT_EQ(error.find('\n'), std::string::npos);
+  // Asked for, or left for SDL to choose: it would find its offscreen driver, which is no display.
+  for (const char* driver : {"x11", ""}) {
+    if (*driver)
+      setenv("SDL_VIDEODRIVER", driver, 1);
+    else
+      unsetenv("SDL_VIDEODRIVER");
+    std::string error;
+    EXPECT_EQ(platform::Window::open({}, &error), nullptr) << driver;
+    EXPECT_EQ(error.rfind("no display", 0), 0u) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
   unsetenv("SDL_VIDEODRIVER");
   if (display) setenv("DISPLAY", saved.c_str(), 1);
 }

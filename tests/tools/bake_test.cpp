@@ -139,6 +139,16 @@ TEST_F(BakeRun, BrokenSourceFailsNamingItAndTheRestIsBakedOnce) {
   EXPECT_FALSE(fs::exists(options_.out / "imgs/bad.png"));
 }
 
+TEST_F(BakeRun, TheSameTreeNamedAnotherWayIsUpToDate) {
+  write("assets/pictures/imgs/good.png.svg", kDrawing);
+  ASSERT_EQ(run(), 0) << errors_;
+  const auto made = fs::last_write_time(options_.out / "imgs/good.png");
+  options_.repo = fs::relative(root_);
+  options_.out = fs::relative(root_ / "resources");
+  ASSERT_EQ(run(), 0) << errors_;
+  EXPECT_EQ(fs::last_write_time(root_ / "resources/imgs/good.png"), made);
+}
+
 TEST_F(BakeRun, FrameSetWithAnUnknownIdStopsTheBake) {
   write("assets/pictures/imgs/vobli/vobli.svg", kDrawing);
   write("assets/pictures/imgs/vobli/vobli.frames.json",

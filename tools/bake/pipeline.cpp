@@ -82,9 +82,9 @@ void printError(const std::string& where, const std::string& reason) {
 int runBake(const Options& o) {
   const auto started = std::chrono::steady_clock::now();
   Paths p;
-  p.repo = o.repo;
-  p.assets = o.repo / "assets";
-  p.nodeModules = o.repo / "node_modules";
+  p.repo = fs::weakly_canonical(fs::absolute(o.repo));
+  p.assets = p.repo / "assets";
+  p.nodeModules = p.repo / "node_modules";
   p.font = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf";
   p.fontDocs = "/usr/share/doc/fonts-sil-andika";
   p.apacheText = "/usr/share/common-licenses/Apache-2.0";
@@ -122,7 +122,12 @@ int runBake(const Options& o) {
   std::vector<Job> jobs;
   for (const auto& [path, pic] : pictures) {
     std::string key = self + "|" + pic.recipe;
-    for (const auto& in : pic.inputs) key += "|" + in.generic_string() + "=" + hashes.of(in);
+    // Inputs are named relative to the repository, so the key is the same wherever it lies.
+    for (const auto& in : pic.inputs) {
+      const fs::path rel = in.lexically_relative(p.repo);
+      const bool inside = !rel.empty() && *rel.begin() != "..";
+      key += "|" + (inside ? rel : in).generic_string() + "=" + hashes.of(in);
+    }
     jobs.push_back({path, hex(fnv(key)), [pic, path](const fs::path& file) { save(pic.draw(), file); }});
   }
   for (const auto& f : fileJobs(p)) {
