@@ -1,6 +1,7 @@
 #include "scripts/activity/quiz.hpp"
 
 #include "sources/imgs.hpp"
+#include "sources/letter.hpp"
 #include "sources/number.hpp"
 #include "state/app.hpp"
 
@@ -138,8 +139,9 @@ Script QuizActivity::result() {
 }
 
 engine::ObjectRef QuizActivity::caption(const std::string& text, double size) {
-  (void)text, (void)size;
-  return engine().display.group();  // STUB: the word builder
+  auto word = app().letter().createtextlower(text, {.size = size, .img = &app().imgs().alph1});
+  word->alpha = 0;
+  return word;
 }
 
 }  // namespace mirevo
