@@ -3,7 +3,12 @@
 namespace mirevo {
 
 // Each activity file gives its rows.
+ActivityRow largestSumRow();
+std::vector<ActivityRow> compareGroupsRows();
 ActivityRow howManyRow();
+ActivityRow compareSignRow();
+ActivityRow countDownRow();
+ActivityRow countDownAnimalsRow();
 std::vector<ActivityRow> equationRows();
 ActivityRow signedSlotsRow();
 ActivityRow compareDragRow();
@@ -13,7 +18,9 @@ std::vector<ActivityRow> balanceRows();
 ActivityRow fruitBasketsRow();
 
 std::vector<ActivityRow> activityTable() {
-  std::vector<ActivityRow> rows = {howManyRow()};
+  std::vector<ActivityRow> rows = {largestSumRow(), howManyRow(), compareSignRow(), countDownRow(),
+                                   countDownAnimalsRow()};
+  for (auto& row : compareGroupsRows()) rows.push_back(std::move(row));
   for (auto& row : equationRows()) rows.push_back(std::move(row));
   for (auto row : {signedSlotsRow(), compareDragRow(), shellGameRow(), rulerRow()}) rows.push_back(row);
   for (auto& row : balanceRows()) rows.push_back(std::move(row));
