@@ -10,21 +10,27 @@ ActivityRow compareSignRow();
 ActivityRow countDownRow();
 ActivityRow countDownAnimalsRow();
 std::vector<ActivityRow> equationRows();
+std::vector<ActivityRow> ordinalRows();
+std::vector<ActivityRow> nameAndTapRows();
 ActivityRow signedSlotsRow();
 ActivityRow compareDragRow();
 ActivityRow shellGameRow();
 ActivityRow rulerRow();
 std::vector<ActivityRow> balanceRows();
 ActivityRow fruitBasketsRow();
+ActivityRow orderedTapsRow();
 
 std::vector<ActivityRow> activityTable() {
   std::vector<ActivityRow> rows = {largestSumRow(), howManyRow(), compareSignRow(), countDownRow(),
                                    countDownAnimalsRow()};
   for (auto& row : compareGroupsRows()) rows.push_back(std::move(row));
   for (auto& row : equationRows()) rows.push_back(std::move(row));
+  for (auto& row : ordinalRows()) rows.push_back(std::move(row));
+  for (auto& row : nameAndTapRows()) rows.push_back(std::move(row));
   for (auto row : {signedSlotsRow(), compareDragRow(), shellGameRow(), rulerRow()}) rows.push_back(row);
   for (auto& row : balanceRows()) rows.push_back(std::move(row));
   rows.push_back(fruitBasketsRow());
+  rows.push_back(orderedTapsRow());
   return rows;
 }
 
