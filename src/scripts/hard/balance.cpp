@@ -29,7 +29,9 @@ const BalanceMember kMembers[] = {
 
 constexpr double kTip = 10, kSwing = 25;  // the beam's turn in degrees, a pan's rise or fall
 constexpr auto kTilt = 200ms;
-constexpr std::array<std::array<double, 3>, 2> kPlaceX{{{322, 252, 392}, {598, 528, 669}}};
+// The places on a pan, in order of filling (middle, left, right): x from the pan's centre, which
+// stands at 322 or 598 on an 800 by 480 screen; stretched with the pan on other screens.
+constexpr std::array<std::array<double, 3>, 2> kPlaceX{{{0, -70, 70}, {0, -70, 71}}};
 constexpr double kObjectRide = 23;  // the object stands this far below its pan's rest y
 
 std::string poundsLabel(int kl) {
@@ -184,7 +186,8 @@ Balance::WeightRef Balance::trayWeight(int kl) {
 }
 
 Balance::WeightRef Balance::freePlace(std::size_t index, double y) {
-  auto w = weight(1, {kPlaceX[idcan_][index], y});
+  const double x = can_[idcan_]->x + kPlaceX[idcan_][index] * app().global.dxSacle;
+  auto w = weight(1, {x, y});
   places_->insert(w->obj);
   w->obj->alpha = 0;
   w->onTray = false;
