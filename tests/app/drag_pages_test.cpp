@@ -1,5 +1,7 @@
-// The drag pages at the moments a play-through does not reach: a ruler that must read true, touches
-// that come as early as input allows, a second finger, and the unlock that must not follow a win.
+// The hard series' drag pages and shell game at moments a play-through does not reach: a ruler that
+// must read true, touches that come as early as input allows, a second finger, an unlock that must not
+// follow a win, and a cover that must come down after a short instruction.
+// win.
 
 #include <gtest/gtest.h>
 
@@ -154,6 +156,18 @@ TEST(Balance, ACopyOfAWeightTouchedWhileRisingStandsWhereTheWeightRests) {
       ys.push_back(l.box.center().y);
   ASSERT_EQ(ys.size(), 5u) << "the tray is full";
   for (double y : ys) EXPECT_NEAR(y, ys[0], 0.01) << "every weight on the tray's line";
+}
+
+}  // namespace
+
+namespace {
+
+// Silent: the instruction ends before the cover has risen; it must come down all the same.
+TEST(ShellGame, AfterAShortInstructionEveryCoverIsDownForTheShuffle) {
+  Page page("scripts.play_16", true);
+  const auto covers = page.p.pictures({page.h.app->imgs().xephinh[1]});
+  ASSERT_EQ(covers.size(), 3u);
+  for (const auto& c : covers) EXPECT_NEAR(c.box.top, covers[0].box.top, 0.01) << "no cover left up";
 }
 
 }  // namespace

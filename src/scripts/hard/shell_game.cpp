@@ -67,8 +67,9 @@ void ShellGame::swap(std::size_t a, std::size_t b) {
 Script ShellGame::intro() {
   const auto began = engine().now();
   auto& shown = covers_[id_].obj;
-  tween(shown, {.y = -height(id_)}, 400ms);
+  auto rise = tween(shown, {.y = -height(id_)}, 400ms);
   co_await wait(std::max(Duration::zero(), lengthOf(app().aud.title) - (engine().now() - began)));
+  rise->cancel();  // a short instruction: the cover comes down from wherever it got to
   co_await moveTo(shown, {.y = 0.0}, 400ms);
   co_await wait(600ms);
   hinh_->alpha = 0;
