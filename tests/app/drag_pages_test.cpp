@@ -1,7 +1,6 @@
 // The hard series' drag pages and shell game at moments a play-through does not reach: a ruler that
 // must read true, touches that come as early as input allows, a second finger, an unlock that must not
 // follow a win, and a cover that must come down after a short instruction.
-// win.
 
 #include <gtest/gtest.h>
 
