@@ -80,7 +80,6 @@ bool DragActivity::onTouch(const PieceRef& p, const DragStyle& style, const engi
       return true;
     }
     moved(*p, trailed);
-    if (held_ != p) return true;  // the page ended the drag itself
     return true;
   }
   release();

@@ -35,7 +35,8 @@ class DragActivity : public Activity {
   };
   using PieceRef = std::shared_ptr<Piece>;
 
-  // Makes obj a piece that the child can drag.
+  // Makes obj a piece that the child can drag. The page keeps the piece: one it lets go of stops
+  // reacting.
   PieceRef draggable(const engine::ObjectRef& obj, engine::Point home, int id, DragStyle style = {});
   // A placed piece still takes its touches but does nothing with them.
   static void pin(const engine::ObjectRef& obj);
@@ -52,7 +53,7 @@ class DragActivity : public Activity {
   engine::TweenRef flyHome(Piece& p, engine::Duration d = std::chrono::milliseconds(200),
                            engine::Easing easing = engine::Easing::OutExpo, bool bounce = true,
                            std::function<void()> done = {});
-  // Runs fn once d has passed; a later call replaces one still pending, and cancelUnlock() drops it.
+  // Unlocks input once d has passed; a later call replaces one still pending, cancelUnlock() drops it.
   void unlockAfter(engine::Duration d);
   void cancelUnlock();
 
