@@ -19,6 +19,9 @@ ActivityRow rulerRow();
 std::vector<ActivityRow> balanceRows();
 ActivityRow fruitBasketsRow();
 ActivityRow orderedTapsRow();
+ActivityRow tileSumsRow();
+std::vector<ActivityRow> resultCardRows();
+ActivityRow trueFalseRow();
 
 std::vector<ActivityRow> activityTable() {
   std::vector<ActivityRow> rows = {largestSumRow(), howManyRow(), compareSignRow(), countDownRow(),
@@ -31,6 +34,9 @@ std::vector<ActivityRow> activityTable() {
   for (auto& row : balanceRows()) rows.push_back(std::move(row));
   rows.push_back(fruitBasketsRow());
   rows.push_back(orderedTapsRow());
+  rows.push_back(tileSumsRow());
+  for (auto& row : resultCardRows()) rows.push_back(std::move(row));
+  rows.push_back(trueFalseRow());
   return rows;
 }
 
