@@ -44,7 +44,7 @@ void VocabularyCards::build() {
   const Paths all = vocabulary(imgs);
   for (int i = 1; i <= kCards; ++i) {
     const Path& path =
-        all.at(static_cast<std::size_t>(drawFromBag(app().global, random(), "lv16", upTo(52, 0))));
+        all.at(static_cast<std::size_t>(drawFromBag(app().global, random(), "lv16", upTo(51, 0))));
     const std::string word = gfunc::getNameImg(path);
     Card card;
     card.group = display.group(&exercise());
