@@ -5,6 +5,7 @@
 #include "scripts/activities.hpp"
 #include "scripts/activity/bag.hpp"
 #include "scripts/activity/choice.hpp"
+#include "scripts/activity/explore.hpp"
 #include "scripts/activity/words.hpp"
 #include "state/app.hpp"
 
@@ -16,22 +17,21 @@ constexpr TileLook kLook{.scale = 0.42, .size = 58};
 // The picture's entrance from the top: its two stages, 400 ms and a third of that.
 constexpr auto kPictureIn = 533ms;
 
-class MissingLetter : public ChoiceActivity {
+class MissingLetter : public Explorer<ChoiceActivity> {
  public:
   explicit MissingLetter(App& app)
-      : ChoiceActivity(app, {.number = 20, .titleKey = "20", .background = 2, .answerPanel = true},
-                       {.slots = {260, 460, 660},
-                        .y = 402,
-                        .stops = {3, 0, 0},
-                        .sayOn = Channel::Explore,
-                        .appearMs = 300,
-                        .unlockWhenShown = false}) {}
+      : Explorer(app, {.number = 20, .titleKey = "20", .background = 2, .answerPanel = true},
+                 {.slots = {260, 460, 660},
+                  .y = 402,
+                  .stops = {3, 0, 0},
+                  .sayOn = Channel::Explore,
+                  .appearMs = 300,
+                  .unlockWhenShown = false}) {}
 
  private:
   void build() override;
   Script intro() override;
   Script onRight(Answer& chosen) override;
-  void explore(const engine::ObjectRef& obj, const SoundRef& sound);
 
   std::string word_;
   SoundRef wordSound_;
@@ -65,13 +65,14 @@ void MissingLetter::build() {
   gap.lt->alpha = 0;
   gap.id.clear();
   gap.bg->bg2->tint = engine::Color::rgb255(255, 0, 255);
-  for (auto& slot : ltmau_) explore(slot, slot->id.empty() ? SoundRef{} : letterSound(slot->id));
+  for (auto& slot : ltmau_)
+    sayOnTap(slot, slot->id.empty() ? SoundRef{} : letterSound(slot->id), Channel::Answer);
 
   hinh_ = display.image(&exercise(), path, 400, 165);
   hinh_->setScale(0.8);
   app().ScalseObj(*hinh_);
   hinh_->alpha = 0;
-  explore(hinh_, wordSound_);
+  sayOnTap(hinh_, wordSound_, Channel::Answer);
 
   const int right = imgs.idalph.at(letter);
   std::vector<int> letters = {right};
@@ -88,29 +89,6 @@ Script MissingLetter::intro() {
   after(kPictureIn, [this] { spawn(enterAnswers()); });  // not on the entrance, which a tap may cut
   co_await wait(lengthOf(app().aud.title));
   unlock();
-}
-
-void MissingLetter::explore(const engine::ObjectRef& obj, const SoundRef& sound) {
-  std::weak_ptr<engine::DisplayObject> weak = obj;
-  onTap(
-      obj,
-      [this, weak, sound] {
-        auto o = weak.lock();
-        if (!o) return;
-        lock();
-        settle(*o);
-        eff().click(o, {.time = 50});
-        if (!sound) {
-          unlock();
-          return;
-        }
-        stop(Channel::Answer);
-        spawn([](MissingLetter* page, SoundRef said) -> Script {
-          co_await page->say(said, Channel::Answer);
-          page->unlock();
-        }(this, sound));
-      },
-      Tap::Explore);
 }
 
 Script MissingLetter::onRight(Answer& chosen) {

@@ -5,9 +5,10 @@
 
 #include "help/gfunc.hpp"
 #include "scripts/activities.hpp"
-#include "scripts/activity/bag.hpp"
 #include "scripts/activity/activity.hpp"
+#include "scripts/activity/bag.hpp"
 #include "scripts/activity/drag.hpp"
+#include "scripts/activity/explore.hpp"
 #include "scripts/activity/words.hpp"
 #include "state/app.hpp"
 
@@ -28,15 +29,22 @@ const std::vector<Point> kHardScatter = {{-100, 140}, {-100, 0},   {-100, -60}, 
                                          {170, 0},    {170, 140},  {100, 140}};
 constexpr double kPitch = 62;  // between the slots of the row
 
+// Where things stand.
+struct Layout {
+  const std::vector<Point>* scatter;
+  Point group;      // the tile group's origin; kept fixed so the drag box stays over the slots
+  Point start;      // where the tiles come from, in the tile group
+  engine::Box box;  // a tile whose centre leaves it flies home (stage)
+  double rowY;
+};
+const Layout kEasy{&kEasyScatter, {0, 0}, {460, 0}, engine::Box::of(120, 90, 770, 460), 420};
+const Layout kHard{&kHardScatter, {460, 200}, {0, 0}, engine::Box::of(140, 92, 774, 459), 410};
+
 struct Spelling {
   const char* scene;
   ActivitySetup setup;
   WordFrom from;
-  const std::vector<Point>* scatter;
-  Point group;        // the tile group's origin; kept fixed so the drag box stays over the slots
-  Point start;        // where the tiles come from, in the tile group
-  engine::Box box;    // a tile whose centre leaves it flies home (stage)
-  double rowY;        //
+  const Layout* layout;
   bool snapOnMove;    // a tile snaps as it passes its slot; else the drop is judged
   bool faintLetters;  // the slots show their letters faintly
   Channel pickOn;     // where the letter is said at pick-up
@@ -45,55 +53,21 @@ struct Spelling {
   bool explore;       // the picture and the placed tiles say their word or letter
 };
 
+// clang-format off
 const Spelling kSpellings[] = {
-    {"scripts.play17",
-     {.number = 17, .titleKey = "17", .titleY = 28},
-     WordFrom::Vocabulary,
-     &kEasyScatter,
-     {0, 0},
-     {460, 0},
-     engine::Box::of(120, 90, 770, 460),
-     420,
-     true,
-     true,
-     Channel::Answer,
-     true,
-     true,
-     true},
-    {"scripts.play18",
-     {.number = 18, .titleKey = "18"},
-     WordFrom::Shape,
-     &kEasyScatter,
-     {0, 0},
-     {460, 0},
-     engine::Box::of(120, 90, 770, 460),
-     420,
-     true,
-     true,
-     Channel::Any,
-     false,
-     false,
-     false},
-    {"scripts.play_15",
-     {.number = 15, .titleKey = "17", .titleY = 30},
-     WordFrom::SingleWord,
-     &kHardScatter,
-     {460, 200},
-     {0, 0},
-     engine::Box::of(140, 92, 774, 459),
-     410,
-     false,
-     false,
-     Channel::Answer,
-     true,
-     false,
-     true},
+    {"scripts.play17", {.number = 17, .titleKey = "17", .titleY = 28}, WordFrom::Vocabulary, &kEasy,
+     true, true, Channel::Answer, true, true, true},
+    {"scripts.play18", {.number = 18, .titleKey = "18"}, WordFrom::Shape, &kEasy,
+     true, true, Channel::Any, false, false, false},
+    {"scripts.play_15", {.number = 15, .titleKey = "17", .titleY = 30}, WordFrom::SingleWord, &kHard,
+     false, false, Channel::Answer, true, false, true},
 };
+// clang-format on
 
-class SpellingGame : public Activity {
+class SpellingGame : public Explorer<Activity> {
  public:
   SpellingGame(App& app, const Spelling& s)
-      : Activity(app, s.setup),
+      : Explorer(app, s.setup),
         s_(s),
         drag_(app, *this,
               {.pick = [this](std::size_t i) { return pick(i); },
@@ -109,7 +83,6 @@ class SpellingGame : public Activity {
   void moved(std::size_t i);
   void dropped(std::size_t i);
   void place(std::size_t i, std::size_t slot);
-  void exploreTap(const engine::ObjectRef& obj, const SoundRef& sound);
   Script complete();
   LetterTile& tile(std::size_t i) { return static_cast<LetterTile&>(*drag_.piece(i)); }
 
@@ -156,7 +129,7 @@ void SpellingGame::drawWord() {
   auto pic = display.image(&exercise(), path, 460, 180);
   app().ScalseObj(*pic);
   hinh_ = pic;
-  if (s_.explore) exploreTap(pic, wordSound_);
+  if (s_.explore) sayOnTap(pic, wordSound_, Channel::Any);
 }
 
 void SpellingGame::build() {
@@ -165,11 +138,11 @@ void SpellingGame::build() {
   drawWord();
   gmau_ = display.group(&exercise());
   gplay_ = display.group(&exercise());
-  gplay_->moveTo(s_.group);
+  gplay_->moveTo(s_.layout->group);
   if (s_.trail && s_.from == WordFrom::SingleWord) drag_.trailInto(display.group(gplay_.get()));
 
   const int len = static_cast<int>(word_.size());
-  std::vector<Point> free = *s_.scatter;
+  std::vector<Point> free = *s_.layout->scatter;
   for (int i = 0; i < len; ++i) {
     const char c = word_[static_cast<std::size_t>(i)];
     letterSound(std::string(1, c));
@@ -183,12 +156,12 @@ void SpellingGame::build() {
     const auto at = static_cast<std::size_t>(random().between(0, static_cast<int>(free.size()) - 1));
     t->dx = free[at].x, t->dy = free[at].y;
     free.erase(free.begin() + static_cast<std::ptrdiff_t>(at));
-    t->moveTo(s_.start);
+    t->moveTo(s_.layout->start);
     t->alpha = 0;
     gplay_->insert(t);
     drag_.add(t);
   }
-  gmau_->y = s_.rowY;
+  gmau_->y = s_.layout->rowY;
   if (s_.from == WordFrom::SingleWord)
     gmau_->x = 460 - 0.4 * gmau_->contentBounds().width();
   else
@@ -226,7 +199,7 @@ bool SpellingGame::pick(std::size_t i) {
 void SpellingGame::moved(std::size_t i) {
   auto& t = tile(i);
   const Point c = t.stageCenter();
-  if (!s_.box.contains(c)) {
+  if (!s_.layout->box.contains(c)) {
     drag_.flyHome(i);
     drag_.release();
     unlock();
@@ -277,28 +250,14 @@ void SpellingGame::place(std::size_t i, std::size_t k) {
   drag_.retire(i);
   gmau_->insert(obj);
   obj->moveTo(slot.position());
+  obj->dx = slot.x, obj->dy = slot.y;  // its rest place from now on
   if (s_.faintLetters) slot.alpha = 0;
   func().clickeff1(slot.position(), *gmau_);
-  if (s_.explore) exploreTap(obj, app().aud.letter[slot.id]);
+  if (s_.explore) sayOnTap(obj, app().aud.letter[slot.id], Channel::Any);
   if (sl_ == ltmau_.size())
     spawn(complete());
   else
     unlock();
-}
-
-void SpellingGame::exploreTap(const engine::ObjectRef& obj, const SoundRef& sound) {
-  std::weak_ptr<engine::DisplayObject> weak = obj;
-  onTap(
-      obj,
-      [this, weak, sound] {
-        lock();
-        if (auto o = weak.lock()) eff().click(o, {.time = 50});
-        spawn([](SpellingGame* page, SoundRef said) -> Script {
-          co_await page->say(said);
-          page->unlock();
-        }(this, sound));
-      },
-      Tap::Explore);
 }
 
 Script SpellingGame::complete() {

@@ -5,6 +5,7 @@
 #include "scripts/activities.hpp"
 #include "scripts/activity/activity.hpp"
 #include "scripts/activity/bag.hpp"
+#include "scripts/activity/explore.hpp"
 #include "scripts/activity/words.hpp"
 #include "state/app.hpp"
 
@@ -15,9 +16,9 @@ namespace {
 constexpr int kCards = 4;
 constexpr engine::Point kShown{460, 200};  // where an opened card's picture and word stand
 
-class VocabularyCards : public Activity {
+class VocabularyCards : public Explorer<Activity> {
  public:
-  explicit VocabularyCards(App& app) : Activity(app, {.number = 16, .titleKey = "16"}) {}
+  explicit VocabularyCards(App& app) : Explorer(app, {.number = 16, .titleKey = "16"}) {}
 
  private:
   struct Card {
@@ -31,7 +32,6 @@ class VocabularyCards : public Activity {
   void build() override;
   Script intro() override;
   void open(std::size_t i);
-  void explore(const engine::ObjectRef& obj, const SoundRef& sound);
 
   std::vector<Card> hinh_;
   engine::GroupRef gtam_;  // the pair shown last
@@ -93,12 +93,12 @@ void VocabularyCards::open(std::size_t i) {
 
     card.group->clearTouch();
     eff().hide(card.group, Hide::BottomAlpha, {.time = 300});
-    explore(card.obj, card.sound);
+    sayOnTap(card.obj, card.sound, Channel::Explore);
     eff().show(card.obj, Show::ZoomIn, {.time = 500});
     after(150ms, [this, i] {
       func().clickeff1({460, 150}, top());
       eff().show(hinh_[i].name, Show::TopAlpha, {.time = 300});
-      explore(hinh_[i].name, hinh_[i].sound);
+      sayOnTap(hinh_[i].name, hinh_[i].sound, Channel::Explore);
     });
     after(700ms, [this] {
       if (sl_ == kCards)
@@ -107,25 +107,6 @@ void VocabularyCards::open(std::size_t i) {
         unlock();
     });
   });
-}
-
-void VocabularyCards::explore(const engine::ObjectRef& obj, const SoundRef& sound) {
-  std::weak_ptr<engine::DisplayObject> weak = obj;
-  onTap(
-      obj,
-      [this, weak, sound] {
-        auto o = weak.lock();
-        if (!o) return;
-        lock();
-        settle(*o);
-        eff().click(o, {.time = 50});
-        stop(Channel::Explore);
-        spawn([](VocabularyCards* page, SoundRef said) -> Script {
-          co_await page->say(said, Channel::Explore);
-          page->unlock();
-        }(this, sound));
-      },
-      Tap::Explore);
 }
 
 }  // namespace
