@@ -25,14 +25,16 @@ Path drawSpellingPicture(App& app) {
 LetterTileRef letterTile(App& app, char letter, TileLook look) {
   auto t = std::make_shared<LetterTile>();
   t->bg = app.builders().bgvuong();
-  t->bg->setScale(look.scale * app.global.dxSacle);
+  // The background and the letter are each corrected for the stretch once, so the tile stays square
+  // and as large on the screen on any shape of screen.
+  t->bg->setScale(look.scale);
+  app.ScalseObj(*t->bg);
   t->bg->bg2->tint = engine::Color::rgb255(look.colour.r, look.colour.g, look.colour.b);
   t->insert(t->bg);
   t->lt = app.letter().createlet(letter, {.size = look.size, .img = &app.imgs().alph1});
   t->lt->alpha = look.letterAlpha;
   t->insert(t->lt);
   t->id = std::string(1, letter);
-  app.ScalseObj(*t);
   return t;
 }
 

@@ -30,7 +30,7 @@ using LetterTileRef = std::shared_ptr<LetterTile>;
 
 struct TileLook {
   Rgb colour{160, 205, 160};  // of the tile's upper layer
-  double scale = 0.35;        // of the tile background, times the stretch
+  double scale = 0.35;        // of the tile background
   double size = 50;           // of the letter
   double letterAlpha = 1;
 };
