@@ -3,20 +3,35 @@
 namespace mirevo {
 
 // Each activity file gives its rows.
+ActivityRow largestSumRow();
+std::vector<ActivityRow> compareGroupsRows();
 ActivityRow howManyRow();
+ActivityRow compareSignRow();
+ActivityRow countDownRow();
+ActivityRow countDownAnimalsRow();
+std::vector<ActivityRow> equationRows();
+std::vector<ActivityRow> ordinalRows();
+std::vector<ActivityRow> nameAndTapRows();
+ActivityRow orderedTapsRow();
 ActivityRow keyboardSpellingRow();
 ActivityRow missingLetterRow();
 ActivityRow tracingWordRow();
 ActivityRow vocabularyRow();
-std::vector<ActivityRow> equationRows();
 std::vector<ActivityRow> spellingRows();
 
 std::vector<ActivityRow> activityTable() {
-  std::vector<ActivityRow> rows = {howManyRow(), vocabularyRow()};
+  std::vector<ActivityRow> rows = {largestSumRow(), howManyRow(), compareSignRow(), countDownRow(),
+                                   countDownAnimalsRow()};
+  for (auto& row : compareGroupsRows()) rows.push_back(std::move(row));
+  for (auto& row : equationRows()) rows.push_back(std::move(row));
+  for (auto& row : ordinalRows()) rows.push_back(std::move(row));
+  for (auto& row : nameAndTapRows()) rows.push_back(std::move(row));
+  rows.push_back(orderedTapsRow());
+  // The word pages.
+  rows.push_back(vocabularyRow());
   for (auto& row : spellingRows()) rows.push_back(std::move(row));  // play17, play18, play_15
   rows.push_back(missingLetterRow());
   rows.push_back(tracingWordRow());
-  for (auto& row : equationRows()) rows.push_back(std::move(row));
   rows.push_back(keyboardSpellingRow());
   return rows;
 }
