@@ -25,7 +25,7 @@ class Explorer : public Page {
           auto o = weak.lock();
           if (!o) return;
           this->lock();
-          settle(*o);
+          finishEntrance(*o);
           this->eff().click(o, {.time = 50});
           if (!sound) {
             this->unlock();

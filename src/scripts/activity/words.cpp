@@ -38,7 +38,7 @@ LetterTileRef letterTile(App& app, char letter, TileLook look) {
   return t;
 }
 
-void settle(engine::DisplayObject& obj, bool place) {
+void finishEntrance(engine::DisplayObject& obj, bool place) {
   if (obj.tween) obj.tween->cancel();
   obj.tween.reset();
   obj.alpha = 1;

@@ -42,6 +42,6 @@ extern const Rgb kSlotGreen, kTilePink;
 
 // Ends a running entrance at once: full alpha and rest scale, and with `place` the rest place. A tap
 // on something that is still coming in calls it, so that nothing is left faint, small or halfway.
-void settle(engine::DisplayObject& obj, bool place = true);
+void finishEntrance(engine::DisplayObject& obj, bool place = true);
 
 }  // namespace mirevo

@@ -187,7 +187,7 @@ bool SpellingGame::pick(std::size_t i) {
   lock();
   func().hideCtr(panel());
   auto& t = tile(i);
-  settle(t, false);  // picked while still coming in
+  finishEntrance(t, false);  // picked while still coming in
   eff().click(drag_.piece(i), {.time = 50});
   stop(Channel::Answer);
   pickSound_ = app().aud.letter[t.id];
