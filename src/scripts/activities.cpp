@@ -13,6 +13,9 @@ std::vector<ActivityRow> equationRows();
 std::vector<ActivityRow> ordinalRows();
 std::vector<ActivityRow> nameAndTapRows();
 ActivityRow orderedTapsRow();
+ActivityRow tileSumsRow();
+std::vector<ActivityRow> resultCardRows();
+ActivityRow trueFalseRow();
 ActivityRow keyboardSpellingRow();
 ActivityRow missingLetterRow();
 ActivityRow tracingWordRow();
@@ -27,6 +30,9 @@ std::vector<ActivityRow> activityTable() {
   for (auto& row : ordinalRows()) rows.push_back(std::move(row));
   for (auto& row : nameAndTapRows()) rows.push_back(std::move(row));
   rows.push_back(orderedTapsRow());
+  rows.push_back(tileSumsRow());
+  for (auto& row : resultCardRows()) rows.push_back(std::move(row));
+  rows.push_back(trueFalseRow());
   // The word pages.
   rows.push_back(vocabularyRow());
   for (auto& row : spellingRows()) rows.push_back(std::move(row));  // play17, play18, play_15
