@@ -22,6 +22,11 @@ ActivityRow orderedTapsRow();
 ActivityRow tileSumsRow();
 std::vector<ActivityRow> resultCardRows();
 ActivityRow trueFalseRow();
+ActivityRow keyboardSpellingRow();
+ActivityRow missingLetterRow();
+ActivityRow tracingWordRow();
+ActivityRow vocabularyRow();
+std::vector<ActivityRow> spellingRows();
 
 std::vector<ActivityRow> activityTable() {
   std::vector<ActivityRow> rows = {largestSumRow(), howManyRow(), compareSignRow(), countDownRow(),
@@ -37,6 +42,12 @@ std::vector<ActivityRow> activityTable() {
   rows.push_back(tileSumsRow());
   for (auto& row : resultCardRows()) rows.push_back(std::move(row));
   rows.push_back(trueFalseRow());
+  // The word pages.
+  rows.push_back(vocabularyRow());
+  for (auto& row : spellingRows()) rows.push_back(std::move(row));  // play17, play18, play_15
+  rows.push_back(missingLetterRow());
+  rows.push_back(tracingWordRow());
+  rows.push_back(keyboardSpellingRow());
   return rows;
 }
 
