@@ -4,10 +4,16 @@ namespace mirevo {
 
 // Each activity file gives its rows.
 ActivityRow howManyRow();
+std::vector<ActivityRow> countingRows();
+std::vector<ActivityRow> pictureSumRows();
+std::vector<ActivityRow> missingNumberRows();
 std::vector<ActivityRow> equationRows();
 
 std::vector<ActivityRow> activityTable() {
   std::vector<ActivityRow> rows = {howManyRow()};
+  for (auto& row : countingRows()) rows.push_back(std::move(row));
+  for (auto& row : pictureSumRows()) rows.push_back(std::move(row));
+  for (auto& row : missingNumberRows()) rows.push_back(std::move(row));
   for (auto& row : equationRows()) rows.push_back(std::move(row));
   return rows;
 }
