@@ -6,6 +6,7 @@
 #include "scripts/activities.hpp"
 #include "scripts/activity/activity.hpp"
 #include "scripts/activity/bag.hpp"
+#include "scripts/activity/settle.hpp"
 #include "sources/imgs.hpp"
 #include "sources/number.hpp"
 #include "state/app.hpp"
@@ -137,11 +138,7 @@ void CountPictures::sayNumeral(int n) {
   if (n != sl_) return;
   lock();
   auto& numeral = num_[static_cast<std::size_t>(n - 1)];
-  // Input unlocks as the numeral's entrance ends; a press that comes first would stop it faint and
-  // high, so the entrance is finished before the press.
-  if (numeral->tween) numeral->tween->cancel();
-  numeral->alpha = 1;
-  if (numeral->dy) numeral->y = *numeral->dy;
+  settle(*numeral);  // input unlocks as its entrance ends: a tap may come first
   eff().click(numeral, {.time = 50});
   stop(Channel::Answer);
   spawn([](CountPictures* self, SoundRef sound) -> Script {

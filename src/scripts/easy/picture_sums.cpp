@@ -148,7 +148,7 @@ void PictureSum::takeAway() {
   }
   auto kept = rows_[0].group;
   eff().hide(kept, Hide::ZoomOut, {.time = 200}).then([this, kept] {
-    kept->x = 400 - rows_box_->x;
+    kept->x = (400 - rows_box_->x) / rows_box_->xScale;
     eff().show(kept, Show::ZoomIn, {.time = 200});
   });
   const double far[] = {1500, 5500};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "scripts/activity/settle.hpp"
 #include "scripts/easy/picture_sums.hpp"
 #include "sources/imgs.hpp"
 #include "sources/number.hpp"
@@ -21,7 +22,10 @@ void PictureSum::explore(const engine::ObjectRef& obj, SoundRef sound, Channel c
   onTap(
       obj,
       [this, weak, sound, channel] {
-        eff().click(weak.lock(), {.time = 50});
+        auto target = weak.lock();
+        if (!target) return;
+        settle(*target);  // without sounds the answers come while the last pulses still run
+        eff().click(target, {.time = 50});
         if (!sound) return;
         lock();
         if (channel != Channel::Any) stop(channel);
