@@ -9,10 +9,13 @@
 #include "engine/engine.hpp"
 #include "help/eff.hpp"
 #include "scripts/scene_table.hpp"
+#include "sources/builders.hpp"
 #include "sources/func.hpp"
 #include "sources/imgs.hpp"
+#include "sources/letter.hpp"
 #include "sources/number.hpp"
 #include "state/adverts.hpp"
+#include "trace/class_trace.hpp"
 
 namespace mirevo {
 
@@ -33,6 +36,9 @@ App::App(engine::Engine& e, AppServices s) : engine(e), files(s.documents, e.log
   eff_ = std::make_unique<Eff>(*this);
   func_ = std::make_unique<Func>(*this);
   number_ = std::make_unique<Number>(*this);
+  letter_ = std::make_unique<Letter>(*this);
+  builders_ = std::make_unique<Builders>(*this);
+  classTrace_ = std::make_unique<ClassTrace>(engine);
   adverts_->ranplay = [this] { func_->ranplay(); };
 
   auto& ect = aud.ect;

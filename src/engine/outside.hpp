@@ -37,6 +37,31 @@ class AudioDevice {
   virtual void pauseAll(bool paused) = 0;
 };
 
+// An event from an interstitial advertising service.
+struct AdEvent {
+  std::string phase;  // "init", "loaded", "failed", "closed", "clicked", "hidden"
+  bool isError = false;
+  std::string response;
+};
+
+class AdvertService {
+ public:
+  virtual ~AdvertService() = default;
+  virtual void start(std::function<void(const AdEvent&)> listener, const std::string& appId,
+                     bool testMode) = 0;
+  // Every request is marked child-safe and designed for families.
+  virtual void load(const std::string& unitId) = 0;
+  virtual bool isLoaded() = 0;
+  virtual void show() = 0;
+};
+
+// True when a TCP connection to the probe host on port 80 opens (and is closed again at once).
+class NetworkProbe {
+ public:
+  virtual ~NetworkProbe() = default;
+  virtual bool reachable() = 0;
+};
+
 // A device that plays nothing: for tests, the driver and machines without sound. Lengths come from
 // the function given, so timings stay those of the real files.
 class SilentAudio : public AudioDevice {

@@ -6,17 +6,25 @@
 
 namespace mirevo {
 
+std::vector<engine::ImageRef> framePictures(engine::Engine& engine, engine::Group& clip,
+                                            const std::vector<std::string>& paths,
+                                            std::optional<engine::Point> size) {
+  std::vector<engine::ImageRef> pictures;
+  for (const auto& path : paths) {
+    if (path.empty()) break;
+    auto picture = size ? engine.display.image(&clip, path, 0, 0, size->x, size->y)
+                        : engine.display.image(&clip, path, 0, 0);
+    picture->isVisible = false;
+    pictures.push_back(picture);
+  }
+  return pictures;
+}
+
 FrameClipRef newAnim(engine::Engine& engine, const std::vector<std::string>& paths,
                      std::optional<engine::Point> size) {
   auto clip = std::make_shared<FrameClip>();
   clip->engine_ = &engine;
-  for (const auto& path : paths) {
-    if (path.empty()) break;
-    auto picture = size ? engine.display.image(clip.get(), path, 0, 0, size->x, size->y)
-                        : engine.display.image(clip.get(), path, 0, 0);
-    picture->isVisible = false;
-    clip->pictures_.push_back(picture);
-  }
+  clip->pictures_ = framePictures(engine, *clip, paths, size);
   for (int i = 1; i <= clip->frameCount(); ++i) clip->list_.push_back(i);
   clip->list_.clear();  // empty until the first play
   if (clip->frameCount() > 0) clip->show(1, true);

@@ -62,6 +62,12 @@ class FrameClip : public engine::Group {
 };
 using FrameClipRef = std::shared_ptr<FrameClip>;
 
+// Puts one hidden picture per path into clip, up to the first empty path; with a size, every picture
+// is shown at that width and height. The clips of both animation modules are built with it.
+std::vector<engine::ImageRef> framePictures(engine::Engine& engine, engine::Group& clip,
+                                            const std::vector<std::string>& paths,
+                                            std::optional<engine::Point> size);
+
 // Builds a frameclip from the paths up to the first empty one; with a size, every picture is shown
 // at that width and height. Picture 1 is on show.
 FrameClipRef newAnim(engine::Engine& engine, const std::vector<std::string>& paths,

@@ -71,6 +71,8 @@ class Func {
   LevelRow getLv();
   void stopAutoPlay();
   void starAutoPlay();
+  // Opens a scene at once; an activity opens as the first page of its series does.
+  void openAtOnce(const std::string& scene);
   // The scene name of a row of the current series.
   std::string sceneOf(int number) const;
 

@@ -380,6 +380,8 @@ std::vector<Path> directPictures() {
        {"xe1.png", "xe2.png", "bg1.png", "bg2.png", "co.png", "time.png", "ball1.png", "ball2.png"})
     all.insert(kPlay + p);
   for (int h = 2; h <= 10; ++h) all.insert(kPlay + "block" + std::to_string(h) + ".png");
+  for (const char* a : {"elephant", "duck", "dog", "cat", "zebra", "lion", "pig"})
+    all.insert(std::string("imgs/animal/") + a + ".png");
   for (int i = 1; i <= 45; ++i) all.insert("imgs/vobli/vobli" + std::to_string(i) + ".png");
   std::string keys = "123456789abcdefghijklmnopqrstuvwxyz";
   for (char k : keys) {

@@ -73,9 +73,9 @@ engine::TimerRef PageFrame::after(double ms, std::function<void()> fn) {
 }
 
 void PageFrame::setcolor(const Rgb& c) {
-  const auto tint = engine::Color::rgb255(c.r, c.g, c.b);
-  mang->tint = tint;
-  mang1->tint = tint;
+  const auto colour = engine::Color::rgb255(c.r, c.g, c.b);
+  mang->tint = colour;
+  mang1->tint = colour;
 }
 
 void PageFrame::setalphabi(double a) {
@@ -83,10 +83,10 @@ void PageFrame::setalphabi(double a) {
   mangbi1->alpha = a;
 }
 
-void PageFrame::moveCurtain(const engine::GroupRef& c, double y, double ms, std::function<void()> then) {
+void PageFrame::moveCurtain(const engine::GroupRef& c, double toY, double ms, std::function<void()> then) {
   if (c->tween) c->tween->cancel();
   c->tween = page_.registry().add(
-      app_.engine.tweens.to(c, {.y = y}, engine::fromMs(ms), Easing::Linear, std::move(then)));
+      app_.engine.tweens.to(c, {.y = toY}, engine::fromMs(ms), Easing::Linear, std::move(then)));
 }
 
 void PageFrame::moveBlind(BlindMove move) {

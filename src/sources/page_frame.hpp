@@ -53,7 +53,7 @@ class PageFrame : public engine::Group {
     OpenRight
   };
   void moveBlind(BlindMove move);
-  void moveCurtain(const engine::GroupRef& curtain, double y, double ms, std::function<void()> then = {});
+  void moveCurtain(const engine::GroupRef& curtain, double toY, double ms, std::function<void()> then = {});
   void fanfare();
   engine::TimerRef after(double ms, std::function<void()> fn);
   App& app_;

@@ -19,6 +19,9 @@ struct Imgs;
 class Eff;
 class Func;
 class Number;
+class Letter;
+class Builders;
+class ClassTrace;
 class Adverts;
 
 // What start-up is given from outside.
@@ -47,6 +50,9 @@ class App {
   Eff& eff() { return *eff_; }
   Func& func() { return *func_; }
   Number& number() { return *number_; }
+  Letter& letter() { return *letter_; }
+  Builders& builders() { return *builders_; }
+  ClassTrace& classTrace() { return *classTrace_; }
   Adverts& adverts() { return *adverts_; }
 
   // The sound of that name in the platform's folder and format.
@@ -66,6 +72,9 @@ class App {
   std::unique_ptr<Eff> eff_;
   std::unique_ptr<Func> func_;
   std::unique_ptr<Number> number_;
+  std::unique_ptr<Letter> letter_;
+  std::unique_ptr<Builders> builders_;
+  std::unique_ptr<ClassTrace> classTrace_;
   std::unique_ptr<Adverts> adverts_;
 };
 

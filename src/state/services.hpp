@@ -1,36 +1,17 @@
 #pragma once
-// What the app asks of the outside world beyond the engine: adverts, the reachability probe.
-// Stand-ins of our own sit behind these where no real service exists.
+// Facts of the platform the app runs on. The services it asks for (adverts, the reachability
+// probe) are declared with the engine's outside interfaces.
 
 #include <functional>
 #include <string>
 
+#include "engine/outside.hpp"
+
 namespace mirevo {
 
-// An event from the advertising service.
-struct AdEvent {
-  std::string phase;  // "init", "loaded", "failed", "closed", "clicked", "hidden"
-  bool isError = false;
-  std::string response;
-};
-
-class AdvertService {
- public:
-  virtual ~AdvertService() = default;
-  virtual void start(std::function<void(const AdEvent&)> listener, const std::string& appId,
-                     bool testMode) = 0;
-  // Every request is marked child-safe and designed for families.
-  virtual void load(const std::string& unitId) = 0;
-  virtual bool isLoaded() = 0;
-  virtual void show() = 0;
-};
-
-// True when a TCP connection to the probe host on port 80 opens (and is closed again at once).
-class NetworkProbe {
- public:
-  virtual ~NetworkProbe() = default;
-  virtual bool reachable() = 0;
-};
+using engine::AdEvent;
+using engine::AdvertService;
+using engine::NetworkProbe;
 
 // The platform's name and facts that pages branch on.
 struct PlatformFacts {

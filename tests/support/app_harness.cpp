@@ -63,16 +63,7 @@ void AppHarness::tap(engine::Point p, int finger) {
 
 void AppHarness::openActivity(const std::string& scene) {
   runUntilScene("scripts.menu");
-  auto& g = app->global;
-  const bool hard = scene.find("play_") != std::string::npos;
-  if (hard)
-    app->func().onhard();
-  else
-    app->func().oneasy();
-  g.isTouch = true;
-  g.oldcolor = g.newcolor = 1;
-  g.cungmau = false;
-  engine.scenes.go(scene, {engine::Effect::CrossFade, std::chrono::milliseconds(300)});
+  app->func().openAtOnce(scene);
 }
 
 std::optional<int> digitOf(const std::string& picture) {

@@ -1,0 +1,59 @@
+#include "launch.hpp"
+
+#include <chrono>
+#include <regex>
+
+#include "config.hpp"
+#include "platform/files.hpp"
+
+namespace mirevo {
+
+std::optional<std::pair<int, int>> parseSize(const std::string& text) {
+  static const std::regex size(R"(([1-9][0-9]{1,4})x([1-9][0-9]{1,4}))");
+  std::smatch m;
+  if (!std::regex_match(text, m, size)) return std::nullopt;
+  return std::pair{std::stoi(m[1]), std::stoi(m[2])};
+}
+
+bool knownPlatform(const std::string& name) {
+  return name == "desktop" || name == "ios" || name == "android" || name == "winphone";
+}
+
+std::unique_ptr<Launch> Launch::make(const LaunchOptions& o, std::string* error) {
+  auto l = std::make_unique<Launch>();
+  auto resources = platform::resourceFolder(o.resources);
+  if (!resources) {
+    if (error) *error = "no resource folder" + (o.resources ? ": " + o.resources->string() : std::string{});
+    return nullptr;
+  }
+  auto documents = platform::documentsFolder(o.documents);
+  if (!documents) {
+    if (error) *error = "cannot make the documents folder";
+    return nullptr;
+  }
+  l->resources = *resources;
+  l->documents = *documents;
+  const std::uint64_t seed = o.seed.value_or(
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  l->pictures = std::make_unique<platform::Pictures>(l->resources);
+  l->audio = std::make_unique<platform::Audio>(l->resources, o.sound);
+  l->engine = std::make_unique<engine::Engine>(*l->pictures, *l->audio, seed);
+  l->settings = readBuildSettings(l->resources, l->engine->log);
+  l->probe = std::make_unique<platform::TcpProbe>(l->settings.probeHost);
+  l->adverts = std::make_unique<platform::AdvertStandIn>(*l->engine, l->settings.advertPicture,
+                                                         "module/mSocial/bt_close.png");
+  PlatformFacts facts;
+  facts.name = o.platform;
+  facts.contentScaleX = config::kStageWidth / o.width;
+  facts.contentScaleY = config::kStageHeight / o.height;
+  l->app = std::make_unique<App>(
+      *l->engine, AppServices{*l->adverts, *l->probe, facts, l->documents, l->settings.adverts});
+  return l;
+}
+
+void Launch::resized(int width, int height) {
+  if (width > 0 && height > 0)
+    app->setContentScale(config::kStageWidth / width, config::kStageHeight / height);
+}
+
+}  // namespace mirevo

@@ -1,0 +1,50 @@
+#pragma once
+// What the app and the driver share: the options every start takes, and building the whole app on
+// the platform from them.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "platform/advert_standin.hpp"
+#include "platform/audio.hpp"
+#include "platform/pictures.hpp"
+#include "platform/probe.hpp"
+#include "startup.hpp"
+
+namespace mirevo {
+
+struct LaunchOptions {
+  int width = 800, height = 480;  // the screen, in pixels
+  std::string platform = "desktop";
+  std::optional<std::filesystem::path> documents;
+  std::optional<std::filesystem::path> resources;
+  std::optional<std::uint64_t> seed;  // default: the clock
+  bool sound = true;                  // open a sound device
+};
+
+// Reads "WxH"; nothing when it is not that.
+std::optional<std::pair<int, int>> parseSize(const std::string& text);
+bool knownPlatform(const std::string& name);
+
+// The whole app on this machine.
+struct Launch {
+  // Null, with one line in error, when the resources or the documents folder cannot be had.
+  static std::unique_ptr<Launch> make(const LaunchOptions& options, std::string* error);
+
+  std::filesystem::path resources, documents;
+  BuildSettings settings;
+  std::unique_ptr<platform::Pictures> pictures;
+  std::unique_ptr<platform::Audio> audio;
+  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<platform::TcpProbe> probe;
+  std::unique_ptr<platform::AdvertStandIn> adverts;
+  std::unique_ptr<App> app;
+
+  // The screen changed size: the stretch factors follow from the next page on.
+  void resized(int width, int height);
+};
+
+}  // namespace mirevo

@@ -1,0 +1,91 @@
+// Mirevo: the app in a window.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "config.hpp"
+#include "launch.hpp"
+#include "platform/renderer.hpp"
+#include "platform/window.hpp"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Mirevo: a touch learning app for children of three to six."};
+  std::string size = "800x480", platformName = "desktop", scene;
+  std::string documents, resources;
+  std::uint64_t seed = 0;
+  bool fullscreen = false;
+  cli.add_option("--size", size, "window size WxH in points")->capture_default_str();
+  cli.add_flag("--fullscreen", fullscreen, "fill the screen");
+  cli.add_option("--platform", platformName, "platform: desktop, ios, android, winphone")
+      ->capture_default_str();
+  cli.add_option("--documents", documents, "folder for the settings file (default: the user's data folder)");
+  cli.add_option("--resources", resources, "the resource folder (default: next to the program)");
+  auto* seedOption = cli.add_option("--seed", seed, "seed of the random generator (default: the clock)");
+  cli.add_option("--scene", scene, "open this scene instead of the loading screen");
+  cli.set_version_flag("--version", std::string(mirevo::config::kName) + " " + mirevo::config::kVersion);
+  CLI11_PARSE(cli, argc, argv);
+
+  auto parsed = mirevo::parseSize(size);
+  if (!parsed) {
+    std::cerr << "mirevo: --size wants WxH, such as 1280x800, not " << size << '\n';
+    return 2;
+  }
+  if (!mirevo::knownPlatform(platformName)) {
+    std::cerr << "mirevo: unknown platform " << platformName << " (desktop, ios, android, winphone)\n";
+    return 2;
+  }
+
+  std::string error;
+  platform::Window::Options windowOptions;
+  windowOptions.width = parsed->first, windowOptions.height = parsed->second;
+  windowOptions.fullscreen = fullscreen;
+  auto window = platform::Window::open(windowOptions, &error);
+  if (!window) {
+    std::cerr << "mirevo: " << error << '\n';
+    return 1;
+  }
+
+  mirevo::LaunchOptions options;
+  const auto out = window->outputSize();
+  options.width = out.x, options.height = out.y;
+  options.platform = platformName;
+  if (!documents.empty()) options.documents = documents;
+  if (!resources.empty()) options.resources = resources;
+  if (*seedOption) options.seed = seed;
+  auto launch = mirevo::Launch::make(options, &error);
+  if (!launch) {
+    std::cerr << "mirevo: " << error << '\n';
+    return 1;
+  }
+  auto& engine = *launch->engine;
+  if (!scene.empty() && !engine.scenes.knows(scene)) {
+    std::cerr << "mirevo: no scene named " << scene << '\n';
+    return 2;
+  }
+
+  platform::Renderer renderer(window->renderer(), engine.root(), *launch->pictures);
+  window->setHandlers({
+      .touch =
+          [&engine](engine::Phase phase, int finger, engine::Point p) {
+            if (phase == engine::Phase::Began) engine.touch.down(finger, p);
+            if (phase == engine::Phase::Moved) engine.touch.move(finger, p);
+            if (phase == engine::Phase::Ended) engine.touch.up(finger, p);
+            if (phase == engine::Phase::Cancelled) engine.touch.cancelAll();
+          },
+      .focusLost = [&engine] { engine.touch.cancelAll(); },
+      .suspend = [&engine] { engine.audio.pauseAll(true); },
+      .resume =
+          [&engine, &launch] {
+            engine.audio.pauseAll(false);
+            launch->app->resume();
+          },
+      .resized = [&launch](int w, int h) { launch->resized(w, h); },
+  });
+
+  if (scene.empty())
+    launch->app->start();
+  else
+    engine.scenes.go(scene);
+  window->run([&engine](engine::Duration dt) { engine.advance(dt); }, renderer);
+  return 0;
+}

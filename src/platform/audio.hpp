@@ -1,0 +1,75 @@
+#pragma once
+// The sound device on SDL_mixer: 32 channels, numbered 1 to 32 as the engine numbers them.
+//
+// Short sounds are decoded when loaded. Long ones (the looping tunes) would hold up start-up, so their
+// length comes from the file's headers at once and they are decoded on a background thread; a play
+// asked for before that is done starts when it is. Chunks loop inside the mixer, so a loop has no gap.
+// Without a sound device the dummy driver plays into nothing, and failing that nothing is opened; the
+// lengths are the files' own either way, so the app keeps the same pace.
+
+#include <SDL_mixer.h>
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/outside.hpp"
+
+namespace platform {
+
+class Audio : public engine::AudioDevice {
+ public:
+  enum class Output { Device, Dummy, None };
+  // Sounds longer than this are decoded off the caller's thread.
+  static constexpr engine::Duration kLongSound = std::chrono::seconds(10);
+
+  // With useDevice false, or when no device opens, goes to the dummy driver and then to nothing.
+  explicit Audio(std::filesystem::path resources, bool useDevice = true);
+  ~Audio() override;
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  Sound load(const std::string& path) override;
+  void play(int channel, const std::string& path, int loops) override;
+  void stop(int channel) override;
+  void pauseAll(bool paused) override;
+
+  Output output() const { return output_; }
+  // Waits until every long sound asked for is decoded.
+  void finishDecoding();
+  // The decoded samples of a loaded sound, interleaved in the mixer's format; null until decoded.
+  const Mix_Chunk* chunk(const std::string& path);
+
+ private:
+  struct Entry {
+    Mix_Chunk* chunk = nullptr;
+    Sound sound;
+    bool decoding = false;
+  };
+  struct Pending {
+    std::string path;
+    int loops = 0;
+  };
+  bool openMixer(bool useDevice);
+  engine::Duration chunkLength(const Mix_Chunk& chunk) const;
+  void decodeLoop();
+
+  std::filesystem::path root_;
+  Output output_ = Output::None;
+  int rate_ = 0, frameBytes_ = 0;
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::map<std::string, Entry> sounds_;
+  std::deque<std::string> queue_;   // long sounds waiting for the decoder
+  std::map<int, Pending> pending_;  // mixer channel: a play waiting for its sound
+  bool paused_ = false;
+  bool quit_ = false;
+  std::thread decoder_;
+};
+
+}  // namespace platform

@@ -1,0 +1,151 @@
+#include "platform/canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+using engine::Affine;
+using engine::Box;
+
+Uint32* row(const SDL_Surface& s, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch);
+}
+
+// Two channels at a time: each byte of 0x00ff00ff lanes has room to be multiplied by up to 256.
+Uint32 scale(Uint32 p, Uint32 k) {  // k from 0 to 256
+  const Uint32 rb = ((p & 0xff00ff) * k >> 8) & 0xff00ff;
+  const Uint32 ag = ((p >> 8 & 0xff00ff) * k) & 0xff00ff00;
+  return rb | ag;
+}
+Uint32 lerp(Uint32 a, Uint32 b, Uint32 w) {  // w from 0 to 256
+  const Uint32 rb = (((a & 0xff00ff) * (256 - w) + (b & 0xff00ff) * w) >> 8) & 0xff00ff;
+  const Uint32 ag = ((a >> 8 & 0xff00ff) * (256 - w) + (b >> 8 & 0xff00ff) * w) & 0xff00ff00;
+  return rb | ag;
+}
+// Premultiplied s over d.
+void over(Uint32& d, Uint32 s) {
+  const Uint32 a = s >> 24;
+  if (a == 255) {
+    d = s;
+  } else if (a) {
+    const Uint32 keep = 255 - a;
+    d = s + scale(d, keep + (keep >> 7));
+  }
+}
+// Multiplies each channel of a premultiplied pixel by its own factor from 0 to 256.
+struct Modulate {
+  Uint32 r, g, b, a;
+  bool none() const { return r == 256 && g == 256 && b == 256 && a == 256; }
+  Uint32 operator()(Uint32 p) const {
+    return ((p >> 24) * a >> 8) << 24 | (((p >> 16) & 0xff) * r >> 8) << 16 |
+           (((p >> 8) & 0xff) * g >> 8) << 8 | ((p & 0xff) * b >> 8);
+  }
+};
+Modulate modulateBy(SDL_Color c) {
+  auto k = [](Uint32 v) { return v + (v >> 7); };  // 255 -> 256
+  const Uint32 a = k(c.a);
+  return {k(c.r) * a >> 8, k(c.g) * a >> 8, k(c.b) * a >> 8, a};
+}
+
+// The pixel rows and columns the quad touches, clipped to dst.
+struct Span {
+  int x0, y0, x1, y1;
+};
+Span spanOf(const SDL_Surface& dst, const Affine& m, const Box& local) {
+  const Box b = m.apply(local);
+  return {std::max(0, static_cast<int>(std::floor(b.left))), std::max(0, static_cast<int>(std::floor(b.top))),
+          std::min(dst.w, static_cast<int>(std::ceil(b.right))),
+          std::min(dst.h, static_cast<int>(std::ceil(b.bottom)))};
+}
+
+// floor() for the values met here, without its cost.
+int floorInt(double v) {
+  return static_cast<int>(v + 1048576.0) - 1048576;
+}
+
+}  // namespace
+
+void fillQuad(SDL_Surface& dst, const Affine& m, const Box& local, SDL_Color color) {
+  const Span s = spanOf(dst, m, local);
+  const Uint32 a = color.a;
+  const Uint32 p = a << 24 | (color.r * a / 255) << 16 | (color.g * a / 255) << 8 | (color.b * a / 255);
+  const bool square = m.b == 0 && m.c == 0;
+  const Affine inv = m.inverse();
+  for (int y = s.y0; y < s.y1; ++y) {
+    Uint32* px = row(dst, y);
+    for (int x = s.x0; x < s.x1; ++x) {
+      if (!square) {
+        const auto q = inv.apply(engine::Point{x + 0.5, y + 0.5});
+        if (q.x < local.left || q.x >= local.right || q.y < local.top || q.y >= local.bottom) continue;
+      }
+      over(px[x], p);
+    }
+  }
+}
+
+void textureQuad(SDL_Surface& dst, const SDL_Surface& src, const Affine& m, const Box& local, SDL_FRect uv,
+                 SDL_Color color) {
+  if (local.width() <= 0 || local.height() <= 0) return;
+  // From output pixels to texels.
+  const double kx = uv.w * src.w / local.width(), ky = uv.h * src.h / local.height();
+  const Affine toTexel = Affine::translate(uv.x * src.w - local.left * kx, uv.y * src.h - local.top * ky) *
+                         Affine::scale(kx, ky) * m.inverse();
+  const double u0 = uv.x * src.w, v0 = uv.y * src.h, u1 = (uv.x + uv.w) * src.w, v1 = (uv.y + uv.h) * src.h;
+  // Texels outside the part drawn count as transparent when the part is the whole picture, and as
+  // its nearest edge when it is a frame of a sheet.
+  const bool whole = uv.x <= 0 && uv.y <= 0 && uv.w >= 1 && uv.h >= 1;
+  const int loX = whole ? 0 : std::max(0, static_cast<int>(std::floor(u0)));
+  const int hiX = whole ? src.w - 1 : std::min(src.w - 1, static_cast<int>(std::ceil(u1)) - 1);
+  const int loY = whole ? 0 : std::max(0, static_cast<int>(std::floor(v0)));
+  const int hiY = whole ? src.h - 1 : std::min(src.h - 1, static_cast<int>(std::ceil(v1)) - 1);
+  auto texel = [&](int x, int y) -> Uint32 {
+    if (whole && (x < 0 || y < 0 || x >= src.w || y >= src.h)) return 0;
+    return row(src, std::clamp(y, loY, hiY))[std::clamp(x, loX, hiX)];
+  };
+  const Modulate modulate = modulateBy(color);
+  const bool plain = modulate.none();
+  const Span s = spanOf(dst, m, local);
+  for (int y = s.y0; y < s.y1; ++y) {
+    Uint32* px = row(dst, y);
+    engine::Point t = toTexel.apply(engine::Point{s.x0 + 0.5, y + 0.5});
+    for (int x = s.x0; x < s.x1; ++x, t.x += toTexel.a, t.y += toTexel.b) {
+      if (t.x < u0 || t.x >= u1 || t.y < v0 || t.y >= v1) continue;
+      const int fu = floorInt((t.x - 0.5) * 256), fv = floorInt((t.y - 0.5) * 256);
+      const int tx = fu >> 8, ty = fv >> 8;
+      const Uint32 wx = fu & 0xff, wy = fv & 0xff;
+      Uint32 p00, p10, p01, p11;
+      if (tx >= loX && ty >= loY && tx < hiX && ty < hiY) {
+        const Uint32* r0 = row(src, ty) + tx;
+        const Uint32* r1 = row(src, ty + 1) + tx;
+        p00 = r0[0], p10 = r0[1], p01 = r1[0], p11 = r1[1];
+      } else {
+        p00 = texel(tx, ty), p10 = texel(tx + 1, ty), p01 = texel(tx, ty + 1), p11 = texel(tx + 1, ty + 1);
+      }
+      Uint32 p = lerp(lerp(p00, p10, wx), lerp(p01, p11, wx), wy);
+      if (!plain) p = modulate(p);
+      over(px[x], p);
+    }
+  }
+}
+
+void blitPremultiplied(SDL_Surface& dst, const SDL_Surface& src, int x, int y) {
+  for (int j = std::max(0, -y); j < src.h && y + j < dst.h; ++j) {
+    const Uint32* s = row(src, j);
+    Uint32* d = row(dst, y + j);
+    for (int i = std::max(0, -x); i < src.w && x + i < dst.w; ++i) over(d[x + i], s[i]);
+  }
+}
+
+void premultiply(SDL_Surface& s) {
+  for (int y = 0; y < s.h; ++y) {
+    Uint32* px = row(s, y);
+    for (int x = 0; x < s.w; ++x) {
+      const Uint32 a = px[x] >> 24;
+      px[x] = a << 24 | (scale(px[x], a + (a >> 7)) & 0xffffff);
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+// Drawing on the CPU, for SDL's software renderer: its triangles sample the nearest texel, which
+// leaves turned and shrunk pictures jagged. These sample bilinearly and blend with premultiplied
+// alpha: every surface here holds premultiplied 0xAARRGGBB.
+
+#include "engine/geometry.hpp"
+#include "platform/sdl.hpp"
+
+namespace platform {
+
+// Fills the quad local under m with one colour (straight alpha in color.a).
+void fillQuad(SDL_Surface& dst, const engine::Affine& m, const engine::Box& local, SDL_Color color);
+// Draws the part uv (fractions of src) of src over the quad local under m, its colours multiplied by
+// color.
+void textureQuad(SDL_Surface& dst, const SDL_Surface& src, const engine::Affine& m, const engine::Box& local,
+                 SDL_FRect uv, SDL_Color color);
+// Puts src over dst with its top left corner at (x, y).
+void blitPremultiplied(SDL_Surface& dst, const SDL_Surface& src, int x, int y);
+// Turns straight alpha into premultiplied, in place.
+void premultiply(SDL_Surface& s);
+
+}  // namespace platform

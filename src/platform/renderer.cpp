@@ -1,0 +1,560 @@
+#include "platform/renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "platform/canvas.hpp"
+#include "platform/raster.hpp"
+
+namespace platform {
+namespace {
+
+using engine::Affine;
+using engine::Box;
+using Kind = engine::DisplayObject::Kind;
+
+template <class T>
+void put(std::string& s, const T& v) {
+  static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>);
+  s.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+void put(std::string& s, const std::string& v) {
+  put(s, v.size());
+  s += v;
+}
+void put(std::string& s, const engine::Color& c) {
+  put(s, c.r), put(s, c.g), put(s, c.b);
+}
+void put(std::string& s, const Affine& m) {
+  put(s, m.a), put(s, m.b), put(s, m.c), put(s, m.d), put(s, m.tx), put(s, m.ty);
+}
+
+// Pixels per own unit along each axis of m.
+double scaleX(const Affine& m) {
+  return std::hypot(m.a, m.b);
+}
+double scaleY(const Affine& m) {
+  return std::hypot(m.c, m.d);
+}
+
+// Scales rounded up to steps of about 9%, so a growing object reuses its texture for a while, and is
+// drawn a little smaller than rasterised rather than larger.
+double quantize(double s) {
+  return s <= 0 ? 0 : std::exp2(std::ceil(std::log2(s) * 8) / 8);
+}
+
+// Shapes and texts are rasterised no larger than this on a side.
+constexpr double kMaxRaster = 4096;
+constexpr int kMaxFontPixels = 512;
+
+SDL_Color colorOf(engine::Color c, double alpha) {
+  auto byte = [](double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(alpha)};
+}
+
+Rgba rgba(engine::Color c, double a) {
+  return {c.r, c.g, c.b, a};
+}
+
+double luminance(Uint32 p) {
+  const double a = (p >> 24) / 255.0;
+  return a * (0.299 * ((p >> 16) & 0xff) + 0.587 * ((p >> 8) & 0xff) + 0.114 * (p & 0xff)) / 255.0;
+}
+
+// The mask's luminance at (u, v) in its pixels, filtered; black outside it.
+double sampleMask(const SDL_Surface& s, double u, double v) {
+  u -= 0.5, v -= 0.5;
+  const int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
+  const double fx = u - x0, fy = v - y0;
+  auto at = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= s.w || y >= s.h) return 0.0;
+    return luminance(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch)[x]);
+  };
+  return (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
+         (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* output, engine::GroupRef root, Pictures& pictures, engine::StageSize stage,
+                   std::size_t budget)
+    : output_(output), root_(std::move(root)), pictures_(pictures), stage_(stage), cache_(budget) {
+  SDL_RendererInfo info{};
+  cpu_ = SDL_GetRendererInfo(output_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void Renderer::resetTextures() {
+  cache_.clear();
+  invalidate();
+}
+
+const std::vector<DrawItem>& Renderer::collect() {
+  commands_.clear();
+  items_.clear();
+  snapshot_.clear();
+  SDL_GetRendererOutputSize(output_, &outW_, &outH_);
+  put(snapshot_, outW_), put(snapshot_, outH_);
+  const Affine toOutput = Affine::scale(outW_ / stage_.width, outH_ / stage_.height);
+  if (root_) visit(*root_, Affine{}, 1, engine::Color{});
+  for (auto& c : commands_) c.m = toOutput * c.m;
+  std::vector<std::size_t> open;  // masks begun and not yet ended
+  for (auto& c : commands_) {
+    if (c.op == Op::BeginMask) c.snapshotBegin = snapshot_.size(), open.push_back(&c - commands_.data());
+    record(c);
+    if (c.op == Op::EndMask) commands_[open.back()].snapshotEnd = snapshot_.size(), open.pop_back();
+  }
+  return items_;
+}
+
+void Renderer::visit(const engine::DisplayObject& obj, const Affine& parent, double alpha,
+                     engine::Color tint) {
+  if (!obj.isVisible) return;
+  alpha *= obj.alpha;
+  if (alpha <= 0) return;
+  const Affine stage = parent * obj.localTransform();
+  tint = tint * obj.tint;
+  if (obj.kind() == Kind::Group) {
+    const auto& group = static_cast<const engine::Group&>(obj);
+    const std::size_t begin = commands_.size();
+    if (group.mask) commands_.push_back({Op::BeginMask, &obj, stage, alpha, tint});
+    for (const auto& child : group.children()) visit(*child, stage, alpha, tint);
+    if (group.mask) {
+      commands_[begin].end = commands_.size();
+      commands_.push_back({Op::EndMask, &obj, stage, alpha, tint});
+    }
+    return;
+  }
+  if (obj.kind() == Kind::Image && static_cast<const engine::Image&>(obj).path.empty()) return;
+  commands_.push_back({Op::Leaf, &obj, stage, alpha, tint});
+  DrawItem item{obj.kind(), {}, {}, {}, stage.apply(obj.localBounds()), alpha, &obj};
+  switch (obj.kind()) {
+    case Kind::Image:
+      item.picture = static_cast<const engine::Image&>(obj).path;
+      break;
+    case Kind::Text:
+      item.text = static_cast<const engine::Text&>(obj).text;
+      break;
+    case Kind::Rect:
+      item.shape = "rect";
+      break;
+    case Kind::Circle:
+      item.shape = "circle";
+      break;
+    case Kind::Line:
+      item.shape = "line";
+      break;
+    case Kind::Group:
+      break;
+  }
+  items_.push_back(std::move(item));
+}
+
+// Appends all that decides how the command looks to the snapshot.
+void Renderer::record(const Command& c) {
+  auto& s = snapshot_;
+  put(s, c.op);
+  if (c.op == Op::EndMask) return;
+  put(s, c.m), put(s, c.alpha), put(s, c.tint);
+  const auto& obj = *c.object;
+  put(s, obj.kind());
+  switch (obj.kind()) {
+    case Kind::Group: {
+      const auto& mask = *static_cast<const engine::Group&>(obj).mask;
+      put(s, mask.path), put(s, mask.x), put(s, mask.y), put(s, mask.xScale), put(s, mask.yScale);
+      put(s, mask.width), put(s, mask.height);
+      break;
+    }
+    case Kind::Image: {
+      const auto& img = static_cast<const engine::Image&>(obj);
+      put(s, img.path), put(s, img.width), put(s, img.height), put(s, img.frame.has_value());
+      if (img.frame)
+        put(s, img.frame->left), put(s, img.frame->top), put(s, img.frame->right), put(s, img.frame->bottom);
+      break;
+    }
+    case Kind::Rect: {
+      const auto& r = static_cast<const engine::Rect&>(obj);
+      put(s, r.width), put(s, r.height), put(s, r.cornerRadius), put(s, r.fill), put(s, r.fillAlpha);
+      put(s, r.strokeWidth), put(s, r.stroke);
+      break;
+    }
+    case Kind::Circle: {
+      const auto& r = static_cast<const engine::Circle&>(obj);
+      put(s, r.radius), put(s, r.fill), put(s, r.fillAlpha), put(s, r.strokeWidth), put(s, r.stroke);
+      break;
+    }
+    case Kind::Line: {
+      const auto& l = static_cast<const engine::Line&>(obj);
+      put(s, l.points.size());
+      for (auto p : l.points) put(s, p.x), put(s, p.y);
+      put(s, l.strokeWidth), put(s, l.color);
+      break;
+    }
+    case Kind::Text: {
+      const auto& t = static_cast<const engine::Text&>(obj);
+      put(s, t.text), put(s, t.font), put(s, t.size), put(s, t.color);
+      break;
+    }
+  }
+}
+
+bool Renderer::drawIfChanged() {
+  collect();
+  if (snapshot_ == last_) return false;
+  render();
+  return true;
+}
+
+void Renderer::draw() {
+  collect();
+  render();
+}
+
+void Renderer::render() {
+  drawn_ = 0;
+  targetW_ = outW_, targetH_ = outH_;
+  if (cpu_) {
+    if (!frame_ || frame_->w != outW_ || frame_->h != outH_) {
+      frame_.reset(
+          SDL_CreateRGBSurfaceWithFormat(0, std::max(outW_, 1), std::max(outH_, 1), 32, kPixelFormat));
+      frameTexture_.reset(
+          SDL_CreateTexture(output_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, frame_->w, frame_->h));
+      SDL_SetTextureBlendMode(frameTexture_.get(), SDL_BLENDMODE_NONE);
+    }
+    SDL_FillRect(frame_.get(), nullptr, 0xff000000);
+    target_ = frame_.get();
+    drawRange(0, commands_.size(), Affine{});
+    SDL_UpdateTexture(frameTexture_.get(), nullptr, frame_->pixels, frame_->pitch);
+    SDL_RenderCopy(output_, frameTexture_.get(), nullptr, nullptr);
+  } else {
+    SDL_SetRenderTarget(output_, nullptr);
+    SDL_SetRenderDrawColor(output_, 0, 0, 0, 255);
+    SDL_RenderClear(output_);
+    SDL_SetRenderDrawBlendMode(output_, SDL_BLENDMODE_BLEND);  // for shapes drawn without a texture
+    drawRange(0, commands_.size(), Affine{});
+  }
+  SDL_RenderPresent(output_);
+  last_ = snapshot_;
+}
+
+void Renderer::drawRange(std::size_t begin, std::size_t end, const Affine& view) {
+  for (std::size_t i = begin; i < end; ++i) {
+    const Command& c = commands_[i];
+    if (c.op == Op::Leaf) {
+      drawLeaf(c, view * c.m);
+    } else if (c.op == Op::BeginMask) {
+      drawMasked(i, view);
+      i = c.end;
+    }
+  }
+}
+
+void Renderer::drawLeaf(const Command& c, const Affine& m) {
+  ++drawn_;
+  switch (c.object->kind()) {
+    case Kind::Image:
+      drawImage(static_cast<const engine::Image&>(*c.object), m, colorOf(c.tint, c.alpha));
+      break;
+    case Kind::Text: {
+      const auto& t = static_cast<const engine::Text&>(*c.object);
+      drawText(t, m, colorOf(t.color * c.tint, c.alpha));
+      break;
+    }
+    case Kind::Rect:
+      drawRect(static_cast<const engine::Rect&>(*c.object), m, colorOf(c.tint, c.alpha));
+      break;
+    case Kind::Circle:
+      drawCircle(static_cast<const engine::Circle&>(*c.object), m, colorOf(c.tint, c.alpha));
+      break;
+    case Kind::Line: {
+      const auto& l = static_cast<const engine::Line&>(*c.object);
+      drawLine(l, m, colorOf(l.color * c.tint, c.alpha));
+      break;
+    }
+    case Kind::Group:
+      break;
+  }
+}
+
+void Renderer::quad(const CachedTexture* tex, const Affine& m, const Box& local, SDL_FRect uv,
+                    SDL_Color color) {
+  if (cpu_) {
+    if (!tex)
+      fillQuad(*target_, m, local, color);
+    else if (tex->pixels)
+      textureQuad(*target_, *tex->pixels, m, local, uv, color);
+    return;
+  }
+  SDL_Texture* texture = tex ? tex->texture.get() : nullptr;
+  if (tex && !texture) return;
+  const engine::Point corners[4] = {{local.left, local.top},
+                                    {local.right, local.top},
+                                    {local.right, local.bottom},
+                                    {local.left, local.bottom}};
+  const float us[4] = {uv.x, uv.x + uv.w, uv.x + uv.w, uv.x}, vs[4] = {uv.y, uv.y, uv.y + uv.h, uv.y + uv.h};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    const auto p = m.apply(corners[i]);
+    v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, color, {us[i], vs[i]}};
+  }
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(output_, texture, v, 4, kIndices, 6);
+}
+
+CachedTexture* Renderer::store(const std::string& key, SurfacePtr surface, double scale, int originX,
+                               int originY, bool premultiplied) {
+  CachedTexture entry;
+  if (surface && cpu_) {
+    if (!premultiplied) premultiply(*surface);
+    entry.width = surface->w, entry.height = surface->h;
+    entry.pixels = std::move(surface);
+  } else if (surface) {
+    entry.texture.reset(SDL_CreateTextureFromSurface(output_, surface.get()));
+    if (entry.texture) {
+      SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+      entry.width = surface->w, entry.height = surface->h;
+    }
+  }
+  entry.scale = scale, entry.originX = originX, entry.originY = originY;
+  return cache_.put(key, std::move(entry));
+}
+
+CachedTexture* Renderer::pictureLevel(const std::string& path, int level) {
+  std::string key = "pic:" + path + '@' + std::to_string(level);
+  if (auto* hit = cache_.find(key)) return hit;
+  SurfacePtr s = pictures_.decode(path);
+  for (int i = 0; i < level && s; ++i) s = halve(*s);
+  return store(key, s ? padAndBleed(*s) : nullptr);
+}
+
+void Renderer::drawImage(const engine::Image& img, const Affine& m, SDL_Color color) {
+  const auto size = pictures_.picture(img.path);
+  if (!size.ok || img.width <= 0 || img.height <= 0) return;
+  const double pw = size.width * kPixelsPerUnit, ph = size.height * kPixelsPerUnit;
+  const Box part = img.frame ? *img.frame : Box::of(0, 0, pw, ph);
+  // Texels per output pixel along the more shrunk axis picks the half-size copy to draw from: the
+  // nearest in scale, so that no copy is shrunk much more than 1.4 times, and its edge stays soft.
+  const double shrink =
+      std::max(part.width() / (img.width * scaleX(m)), part.height() / (img.height * scaleY(m)));
+  int level = shrink > 1 ? static_cast<int>(std::lround(std::log2(shrink))) : 0;
+  level = std::min(level, static_cast<int>(std::log2(std::max(1.0, std::min(pw, ph)))));
+  auto* tex = pictureLevel(img.path, level);
+  if (!tex || !tex->valid()) return;
+  const double cw = tex->width - 2 * kPad, ch = tex->height - 2 * kPad;  // the picture in this copy
+  const double fx = cw / pw, fy = ch / ph;
+  Box local = img.localBounds();
+  SDL_FRect uv;
+  if (img.frame) {
+    uv = {static_cast<float>((kPad + part.left * fx) / tex->width),
+          static_cast<float>((kPad + part.top * fy) / tex->height),
+          static_cast<float>(part.width() * fx / tex->width),
+          static_cast<float>(part.height() * fy / tex->height)};
+  } else {
+    // The whole texture, pad included, so the edge fades out inside it.
+    const double ex = kPad * img.width / cw, ey = kPad * img.height / ch;
+    local = Box::of(local.left - ex, local.top - ey, local.right + ex, local.bottom + ey);
+    uv = {0, 0, 1, 1};
+  }
+  quad(tex, m, local, uv, color);
+}
+
+void Renderer::drawText(const engine::Text& text, const Affine& m, SDL_Color color) {
+  if (text.text.empty() || text.size <= 0) return;
+  const int pixels = std::clamp(static_cast<int>(std::lround(text.size * std::max(scaleX(m), scaleY(m)))), 1,
+                                kMaxFontPixels);
+  const std::string file = pictures_.fontFile(text.font).string();
+  std::string key = "text:" + file + '@' + std::to_string(pixels) + ':' + text.text;
+  auto* tex = cache_.find(key);
+  if (!tex) {
+    SurfacePtr s;
+    if (TTF_Font* font = pictures_.font(text.font, pixels)) {
+      // White, so the colour and the tint come from the vertices.
+      const SDL_Color white{255, 255, 255, 255};
+      SurfacePtr raw;
+      if (text.text.find('\n') != std::string::npos) {
+        TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+        raw.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), white, 0));
+      } else {
+        raw.reset(TTF_RenderUTF8_Blended(font, text.text.c_str(), white));
+      }
+      if (raw) s.reset(SDL_ConvertSurfaceFormat(raw.get(), kPixelFormat, 0));
+      if (s) s = padAndBleed(*s);
+    }
+    tex = store(key, std::move(s), pixels / text.size);
+  }
+  if (!tex->valid()) return;
+  const double hw = tex->width / tex->scale / 2, hh = tex->height / tex->scale / 2;
+  quad(tex, m, Box::of(-hw, -hh, hw, hh), {0, 0, 1, 1}, color);
+}
+
+namespace {
+// The raster scale for a shape extent units wide under m: quantised, and capped.
+double shapeScale(const Affine& m, double extent) {
+  double s = quantize(std::max(scaleX(m), scaleY(m)));
+  if (extent * s > kMaxRaster) s = kMaxRaster / extent;
+  return s;
+}
+}  // namespace
+
+void Renderer::drawRect(const engine::Rect& rect, const Affine& m, SDL_Color color) {
+  if (rect.width <= 0 || rect.height <= 0) return;
+  if (rect.cornerRadius <= 0 && rect.strokeWidth <= 0 && m.b == 0 && m.c == 0) {
+    // Square to the output: its edges need no smoothing.
+    const SDL_Color fill =
+        colorOf(rect.fill * engine::Color{color.r / 255.0, color.g / 255.0, color.b / 255.0},
+                rect.fillAlpha * color.a / 255.0);
+    quad(nullptr, m, rect.localBounds(), {0, 0, 0, 0}, fill);
+    return;
+  }
+  const double sw = std::max(rect.strokeWidth, 0.0);
+  const double s = shapeScale(m, std::max(rect.width, rect.height) + sw);
+  std::string key = "rect:";
+  put(key, rect.width), put(key, rect.height), put(key, rect.cornerRadius), put(key, sw), put(key, rect.fill);
+  put(key, rect.fillAlpha), put(key, rect.stroke), put(key, s);
+  auto* tex = cache_.find(key);
+  if (!tex)
+    tex = store(key,
+                rasterRoundedRect(rect.width * s, rect.height * s, rect.cornerRadius * s, sw * s,
+                                  rgba(rect.fill, rect.fillAlpha), rgba(rect.stroke, 1)),
+                s);
+  if (!tex->valid()) return;
+  const double hw = tex->width / s / 2, hh = tex->height / s / 2;
+  quad(tex, m, Box::of(-hw, -hh, hw, hh), {0, 0, 1, 1}, color);
+}
+
+void Renderer::drawCircle(const engine::Circle& circle, const Affine& m, SDL_Color color) {
+  if (circle.radius <= 0) return;
+  const double sw = std::max(circle.strokeWidth, 0.0), d = 2 * circle.radius;
+  const double s = shapeScale(m, d + sw);
+  std::string key = "circle:";
+  put(key, circle.radius), put(key, sw), put(key, circle.fill), put(key, circle.fillAlpha),
+      put(key, circle.stroke);
+  put(key, s);
+  auto* tex = cache_.find(key);
+  if (!tex)
+    tex = store(key,
+                rasterRoundedRect(d * s, d * s, circle.radius * s, sw * s,
+                                  rgba(circle.fill, circle.fillAlpha), rgba(circle.stroke, 1)),
+                s);
+  if (!tex->valid()) return;
+  const double h = tex->width / s / 2;
+  quad(tex, m, Box::of(-h, -h, h, h), {0, 0, 1, 1}, color);
+}
+
+void Renderer::drawLine(const engine::Line& line, const Affine& m, SDL_Color color) {
+  if (line.points.empty() || line.strokeWidth <= 0) return;
+  const Box bounds = line.localBounds();
+  const double s = shapeScale(m, std::max(bounds.width(), bounds.height()) + line.strokeWidth);
+  std::string key = "line:";
+  put(key, line.strokeWidth), put(key, s);
+  for (auto p : line.points) put(key, p.x), put(key, p.y);
+  auto* tex = cache_.find(key);
+  if (!tex) {
+    std::vector<engine::Point> pts;
+    pts.reserve(line.points.size());
+    for (auto p : line.points) pts.push_back({p.x * s, p.y * s});
+    auto r = rasterPolyline(pts, line.strokeWidth * s, {1, 1, 1, 1});
+    tex = store(key, std::move(r.surface), s, r.originX, r.originY);
+  }
+  if (!tex->valid()) return;
+  const Box local = Box::of(tex->originX / s, tex->originY / s, (tex->originX + tex->width) / s,
+                            (tex->originY + tex->height) / s);
+  quad(tex, m, local, {0, 0, 1, 1}, color);
+}
+
+const SDL_Surface* Renderer::maskSurface(const std::string& path) {
+  if (auto it = masks_.find(path); it != masks_.end()) return it->second.get();
+  constexpr std::size_t kMaskPictures = 16;  // masks are few; past this, decode them again
+  if (masks_.size() >= kMaskPictures) masks_.clear();
+  return masks_.emplace(path, pictures_.decode(path)).first->second.get();
+}
+
+// The group is drawn into a texture the size of its mask's box, and the mask's luminance multiplies
+// its alpha on the CPU. That works on every renderer, the software one included, and is done only
+// when the group or the mask changed.
+void Renderer::drawMasked(std::size_t index, const Affine& view) {
+  const Command& c = commands_[index];
+  const auto& mask = *static_cast<const engine::Group&>(*c.object).mask;
+  const SDL_Surface* maskPixels = maskSurface(mask.path);
+  if (!maskPixels || mask.width <= 0 || mask.height <= 0) return;
+  const Affine mm = view * c.m * Affine::translate(mask.x, mask.y) * Affine::scale(mask.xScale, mask.yScale);
+  const Box box = mm.apply(Box::of(-mask.width / 2, -mask.height / 2, mask.width / 2, mask.height / 2));
+  const int x0 = std::max(0, static_cast<int>(std::floor(box.left)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(box.top)));
+  const int x1 = std::min(targetW_, static_cast<int>(std::ceil(box.right)));
+  const int y1 = std::min(targetH_, static_cast<int>(std::ceil(box.bottom)));
+  const int w = x1 - x0, h = y1 - y0;
+  if (w <= 0 || h <= 0) return;
+
+  auto show = [&](const CachedTexture& t) {
+    if (cpu_ && t.pixels) blitPremultiplied(*target_, *t.pixels, x0, y0);
+    if (!cpu_ && t.texture)
+      quad(&t, Affine::translate(x0, y0), Box::of(0, 0, w, h), {0, 0, 1, 1}, {255, 255, 255, 255});
+  };
+  std::string key = "mask:";
+  const std::string_view part(snapshot_.data() + c.snapshotBegin, c.snapshotEnd - c.snapshotBegin);
+  put(key, std::hash<std::string_view>{}(part)), put(key, part.size()), put(key, view), put(key, x0),
+      put(key, y0);
+  put(key, w), put(key, h);
+  if (auto* hit = cache_.find(key)) return show(*hit);
+
+  // The group's own pixels, premultiplied.
+  SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPixelFormat));
+  if (!pixels) return;
+  SDL_FillRect(pixels.get(), nullptr, 0);
+  const int prevW = targetW_, prevH = targetH_;
+  targetW_ = w, targetH_ = h;
+  if (cpu_) {
+    SDL_Surface* previous = target_;
+    target_ = pixels.get();
+    drawRange(index + 1, c.end, Affine::translate(-x0, -y0) * view);
+    target_ = previous;
+  } else {
+    // Blending onto transparent black leaves the colour multiplied by alpha, as wanted here.
+    TexturePtr target(SDL_CreateTexture(output_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h));
+    SDL_Texture* previous = SDL_GetRenderTarget(output_);
+    bool read = false;
+    if (target && SDL_SetRenderTarget(output_, target.get()) == 0) {
+      SDL_SetRenderDrawColor(output_, 0, 0, 0, 0);
+      SDL_RenderClear(output_);
+      drawRange(index + 1, c.end, Affine::translate(-x0, -y0) * view);
+      read = SDL_RenderReadPixels(output_, nullptr, kPixelFormat, pixels->pixels, pixels->pitch) == 0;
+    }
+    SDL_SetRenderTarget(output_, previous);
+    if (!read) {
+      targetW_ = prevW, targetH_ = prevH;
+      return;
+    }
+  }
+  targetW_ = prevW, targetH_ = prevH;
+
+  const Affine toMask = (Affine::translate(-x0, -y0) * mm).inverse();
+  const double ux = maskPixels->w / mask.width, vy = maskPixels->h / mask.height;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+    for (int x = 0; x < w; ++x) {
+      const Uint32 p = row[x];
+      if (!(p >> 24)) continue;
+      const auto q = toMask.apply(engine::Point{x + 0.5, y + 0.5});
+      const double shown = sampleMask(*maskPixels, (q.x + mask.width / 2) * ux, (q.y + mask.height / 2) * vy);
+      auto scaled = [&](int shift) {
+        return static_cast<Uint32>(((p >> shift) & 0xff) * shown + 0.5) << shift;
+      };
+      const Uint32 a = static_cast<Uint32>((p >> 24) * shown + 0.5);
+      if (cpu_) {
+        row[x] = a << 24 | scaled(16) | scaled(8) | scaled(0);
+      } else {
+        // Textures are straight alpha: divide the colour out.
+        auto straight = [&](int shift) {
+          const Uint32 v = (p >> shift) & 0xff, pa = p >> 24;
+          return std::min<Uint32>(255, (v * 255 + pa / 2) / pa) << shift;
+        };
+        row[x] = a << 24 | straight(16) | straight(8) | straight(0);
+      }
+    }
+  }
+  show(*store(key, std::move(pixels), 1, 0, 0, cpu_));
+}
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#pragma once
+// Draws the display tree into an SDL renderer. The stage is stretched to the whole output in each
+// direction on its own, at the output's full pixel resolution.
+//
+// Every leaf becomes a textured quad under its full transform, so turned and skewed pictures come out
+// right. Pictures are drawn from half-size copies when shown small, shapes and texts are rasterised
+// smooth at the size they appear, and all textures carry colour into their transparent edges, so
+// filtering shows no dark fringe. On SDL's software renderer, whose triangles are not filtered, the
+// same quads are drawn on the CPU instead. A frame whose drawing would be the same as the last one's is not
+// drawn again.
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/display.hpp"
+#include "engine/engine.hpp"
+#include "platform/pictures.hpp"
+#include "platform/texture_cache.hpp"
+
+namespace platform {
+
+// One visible leaf as it is drawn.
+struct DrawItem {
+  engine::DisplayObject::Kind kind;
+  std::string picture;  // the image's path
+  std::string text;     // the text's text
+  std::string shape;    // "rect", "circle" or "line"
+  engine::Box box;      // on the stage
+  double alpha = 1;     // with every group's alpha above it
+  const engine::DisplayObject* object = nullptr;
+};
+
+class Renderer {
+ public:
+  static constexpr std::size_t kDefaultBudget = std::size_t{128} << 20;
+
+  Renderer(SDL_Renderer* output, engine::GroupRef root, Pictures& pictures, engine::StageSize stage = {},
+           std::size_t budget = kDefaultBudget);
+
+  // Draws and presents the tree unless it would look as it did when last drawn; true when it drew.
+  bool drawIfChanged();
+  // Draws and presents the tree, changed or not.
+  void draw();
+  // The next drawIfChanged draws, e.g. after the window was uncovered.
+  void invalidate() { last_.clear(); }
+  // Drops every texture, e.g. after the device lost them.
+  void resetTextures();
+
+  // The visible leaves of the tree as it is now, in drawing order. Their objects are good until the
+  // tree next changes.
+  const std::vector<DrawItem>& collect();
+  const std::vector<DrawItem>& items() const { return items_; }
+
+  std::size_t cacheBytes() const { return cache_.bytes(); }
+  std::size_t cacheBudget() const { return cache_.budget(); }
+  // Leaves drawn by the last draw.
+  std::size_t drawnLeaves() const { return drawn_; }
+
+ private:
+  enum class Op : unsigned char { Leaf, BeginMask, EndMask };
+  struct Command {
+    Op op = Op::Leaf;
+    const engine::DisplayObject* object = nullptr;
+    engine::Affine m;  // own units to output pixels
+    double alpha = 1;
+    engine::Color tint;
+    std::size_t end = 0;                             // BeginMask: the index of its EndMask
+    std::size_t snapshotBegin = 0, snapshotEnd = 0;  // BeginMask: its part of the snapshot
+  };
+
+  void render();
+  void visit(const engine::DisplayObject& obj, const engine::Affine& parent, double alpha,
+             engine::Color tint);
+  void record(const Command& c);
+  void drawRange(std::size_t begin, std::size_t end, const engine::Affine& view);
+  void drawLeaf(const Command& c, const engine::Affine& m);
+  void drawImage(const engine::Image& img, const engine::Affine& m, SDL_Color color);
+  void drawText(const engine::Text& text, const engine::Affine& m, SDL_Color color);
+  void drawRect(const engine::Rect& rect, const engine::Affine& m, SDL_Color color);
+  void drawCircle(const engine::Circle& circle, const engine::Affine& m, SDL_Color color);
+  void drawLine(const engine::Line& line, const engine::Affine& m, SDL_Color color);
+  void drawMasked(std::size_t index, const engine::Affine& view);
+  // A texture from a surface of straight alpha (or premultiplied, on the CPU only), or an entry
+  // without one when the surface is null.
+  CachedTexture* store(const std::string& key, SurfacePtr surface, double scale = 1, int originX = 0,
+                       int originY = 0, bool premultiplied = false);
+  CachedTexture* pictureLevel(const std::string& path, int level);
+  const SDL_Surface* maskSurface(const std::string& path);
+  void quad(const CachedTexture* texture, const engine::Affine& m, const engine::Box& local, SDL_FRect uv,
+            SDL_Color color);
+  void present();
+
+  SDL_Renderer* output_;
+  bool cpu_ = false;  // drawing on the CPU into frame_, for the software renderer
+  SurfacePtr frame_;
+  TexturePtr frameTexture_;
+  SDL_Surface* target_ = nullptr;  // what the CPU draws into now: frame_ or a mask's surface
+  engine::GroupRef root_;
+  Pictures& pictures_;
+  engine::StageSize stage_;
+  TextureCache cache_;
+  std::map<std::string, SurfacePtr> masks_;
+
+  int outW_ = 0, outH_ = 0;
+  int targetW_ = 0, targetH_ = 0;  // of what is drawn into now: the output or a mask's texture
+  std::vector<Command> commands_;
+  std::vector<DrawItem> items_;
+  std::string snapshot_, last_;
+  std::size_t drawn_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+#include "platform/audio.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "fixtures.hpp"
+#include "platform/sound_header.hpp"
+
+using namespace std::chrono_literals;
+using platform_test::TempFolder;
+using platform_test::wav;
+
+namespace {
+
+// An MP3 of silent 128 kbit/s frames after an encoder's info frame that gives its delay and padding.
+std::vector<unsigned char> mp3(int frames, int delay, int padding) {
+  constexpr int kFrameBytes = 417;  // 144 * 128000 / 44100
+  std::vector<unsigned char> b;
+  auto frame = [&] {
+    const std::size_t at = b.size();
+    b.resize(at + kFrameBytes, 0);
+    b[at] = 0xff, b[at + 1] = 0xfb, b[at + 2] = 0x90, b[at + 3] = 0x00;
+    return at;
+  };
+  const std::size_t info = frame() + 4 + 32;  // after the header and the stereo side info
+  const unsigned char tag[] = {'I',
+                               'n',
+                               'f',
+                               'o',
+                               0,
+                               0,
+                               0,
+                               1,
+                               0,
+                               0,
+                               static_cast<unsigned char>(frames >> 8),
+                               static_cast<unsigned char>(frames)};
+  std::copy(std::begin(tag), std::end(tag), b.begin() + static_cast<std::ptrdiff_t>(info));
+  const std::size_t lame = info + sizeof tag;
+  std::copy_n("LAME3.100", 9, b.begin() + static_cast<std::ptrdiff_t>(lame));
+  b[lame + 21] = static_cast<unsigned char>(delay >> 4);
+  b[lame + 22] = static_cast<unsigned char>((delay & 0xf) << 4 | padding >> 8);
+  b[lame + 23] = static_cast<unsigned char>(padding);
+  for (int i = 0; i < frames; ++i) frame();
+  return b;
+}
+
+// Frames alone, without an info frame: they have to be counted.
+std::vector<unsigned char> bareMp3(int frames) {
+  auto b = mp3(frames, 0, 0);
+  b.erase(b.begin(), b.begin() + 417);
+  return b;
+}
+
+// The pages of an Ogg Vorbis stream that give its rate and its length; no sound in between.
+std::vector<unsigned char> oggHeaders(std::uint32_t rate, std::uint64_t samples) {
+  std::vector<unsigned char> b = {'O', 'g', 'g', 'S', 0, 2};
+  b.resize(28, 0);
+  const unsigned char id[] = {1, 'v', 'o', 'r', 'b', 'i', 's', 0, 0, 0, 0, 2};
+  b.insert(b.end(), std::begin(id), std::end(id));
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(rate >> (8 * i)));
+  b.resize(200, 0);
+  const unsigned char last[] = {'O', 'g', 'g', 'S', 0, 4};
+  b.insert(b.end(), std::begin(last), std::end(last));
+  for (int i = 0; i < 8; ++i) b.push_back(static_cast<unsigned char>(samples >> (8 * i)));
+  b.resize(b.size() + 20, 0);
+  return b;
+}
+
+engine::Duration samplesAt44k(std::int64_t n) {
+  return engine::Duration{n * 1'000'000 / 44100};
+}
+
+}  // namespace
+
+TEST(SoundHeader, GivesLengthsWithoutDecoding) {
+  TempFolder res;
+  res.write("a.wav", wav(22050));
+  res.write("b.ogg", oggHeaders(22050, 3 * 22050));
+  res.write("c.mp3", mp3(40, 576, 1000));
+  res.write("d.mp3", {'I', 'D', '3', 3, 0, 0, 0, 0, 0, 0});
+  res.write("e.mp3", bareMp3(200));  // larger than the part read first
+  struct Case {
+    const char* name;
+    std::optional<engine::Duration> length;
+  };
+  const Case cases[] = {{"a.wav", 500ms},
+                        {"b.ogg", 3s},
+                        {"c.mp3", samplesAt44k(40 * 1152 - 576 - 1000)},
+                        {"d.mp3", std::nullopt},
+                        {"e.mp3", samplesAt44k(200 * 1152)},
+                        {"none.mp3", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(platform::soundLength(res / c.name), c.length) << c.name;
+}
+
+// The dummy driver stands in for a sound card, so this runs anywhere.
+TEST(Audio, GivesExactLengthsAndDecodesLongSoundsInTheBackground) {
+  TempFolder res;
+  res.write("short.wav", wav(22050));
+  res.write("tune.wav", wav(11 * 44100));
+  res.write("silence.mp3", mp3(40, 576, 1000));
+  platform::Audio audio(res.path(), false);
+  ASSERT_EQ(audio.output(), platform::Audio::Output::Dummy);
+
+  const auto shortSound = audio.load("short.wav");
+  EXPECT_TRUE(shortSound.ok);
+  EXPECT_EQ(shortSound.length, 500ms);
+  EXPECT_NE(audio.chunk("short.wav"), nullptr);
+  EXPECT_FALSE(audio.load("none.wav").ok);
+
+  // The decoder trims the encoder's delay and padding, so the decoded sound is as long as the header
+  // says and a loop of it adds no silence.
+  const auto mp3Sound = audio.load("silence.mp3");
+  EXPECT_TRUE(mp3Sound.ok);
+  EXPECT_NEAR(engine::toMs(mp3Sound.length), engine::toMs(samplesAt44k(40 * 1152 - 576 - 1000)), 1);
+
+  const auto start = std::chrono::steady_clock::now();
+  const auto tune = audio.load("tune.wav");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+  EXPECT_TRUE(tune.ok);
+  EXPECT_EQ(tune.length, 11s);
+  audio.play(1, "tune.wav", -1);  // may come before the decoder is done: starts when it is
+  audio.play(32, "short.wav", 0);
+  EXPECT_TRUE(Mix_Playing(31));
+  audio.finishDecoding();
+  ASSERT_NE(audio.chunk("tune.wav"), nullptr);
+  EXPECT_EQ(audio.load("tune.wav").length, 11s);
+  EXPECT_TRUE(Mix_Playing(0));
+
+  audio.pauseAll(true);
+  EXPECT_TRUE(Mix_Paused(0));
+  audio.pauseAll(false);
+  EXPECT_FALSE(Mix_Paused(0));
+  audio.stop(1);
+  EXPECT_FALSE(Mix_Playing(0));
+  audio.play(40, "short.wav", 0);  // no such channel: ignored
+}

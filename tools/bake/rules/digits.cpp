@@ -1,0 +1,87 @@
+// Digits, "?", the colon, the signs and the ordinal suffixes.
+#include <string>
+
+#include "rules.hpp"
+
+namespace bake::rules {
+namespace {
+
+constexpr Rgb kAmber{1.0, 0.72, 0.13};
+constexpr Rgb kAmberDeep{0.98, 0.55, 0.05};
+constexpr Rgb kPaleGrey{0.84, 0.86, 0.90};
+
+void digitSet(const Paths& paths, Pictures& out, const std::string& folder, double w, double h, double colonW,
+              double outline, double margin) {
+  std::vector<std::string> texts;
+  for (char c = '0'; c <= '9'; ++c) texts.emplace_back(1, c);
+  texts.emplace_back("?");
+  const double pad = outline + margin;
+  const SetFit fit = fitSet(texts, h, w - 2 * pad, pad);
+  const TextStyle style{fit.size, outline, kWhite, kPaleGrey, kInk};
+  const std::string recipe = "digits " + folder;
+  for (char c = '0'; c <= '9'; ++c)
+    offer(out, folder + std::string(1, c) + ".png",
+          textPicture(paths, std::string(1, c), w, h, fit, style, recipe));
+  offer(out, folder + "hoi.png", textPicture(paths, "?", w, h, fit, style, recipe));
+  offer(out, folder + "haicham.png", textPicture(paths, ":", colonW, h, fit, style, recipe));
+}
+
+// A sign of rounded bars on a 72 x 72 canvas: the bars are drawn as polylines of width kBar.
+constexpr double kSign = 72, kBar = 14, kSignOutline = 4;
+
+Picture sign(const std::string& name, std::vector<std::vector<std::pair<double, double>>> lines) {
+  return Picture{{}, "sign " + name + " v1", [lines] {
+                   Surface s = newSurface(kSign, kSign);
+                   Context c = unitContext(s);
+                   cairo_t* cr = c.get();
+                   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                   auto trace = [&] {
+                     for (const auto& line : lines) {
+                       cairo_move_to(cr, line[0].first, line[0].second);
+                       for (std::size_t i = 1; i < line.size(); ++i)
+                         cairo_line_to(cr, line[i].first, line[i].second);
+                     }
+                   };
+                   trace();
+                   cairo_set_line_width(cr, kBar + 2 * kSignOutline);
+                   cairo_set_source_rgb(cr, kInk.r, kInk.g, kInk.b);
+                   cairo_stroke(cr);
+                   trace();
+                   cairo_set_line_width(cr, kBar);
+                   cairo_pattern_t* g = cairo_pattern_create_linear(0, 14, 0, 58);
+                   cairo_pattern_add_color_stop_rgb(g, 0, kAmber.r, kAmber.g, kAmber.b);
+                   cairo_pattern_add_color_stop_rgb(g, 1, kAmberDeep.r, kAmberDeep.g, kAmberDeep.b);
+                   cairo_set_source(cr, g);
+                   cairo_stroke(cr);
+                   cairo_pattern_destroy(g);
+                   return s;
+                 }};
+}
+
+}  // namespace
+
+void addDigits(const Paths& paths, Pictures& out) {
+  digitSet(paths, out, "imgs/number/large/", 70, 110, 30, 5, 3);
+  digitSet(paths, out, "imgs/number/small/", 42, 64, 20, 3, 2);
+
+  // Every bar, outline included, keeps 14 clear of the canvas edges.
+  constexpr double lo = 14 + kBar / 2 + kSignOutline, hi = kSign - lo, mid = kSign / 2;
+  const std::string f = "imgs/number/large/";
+  offer(out, f + "cong.png", sign("plus", {{{lo, mid}, {hi, mid}}, {{mid, lo}, {mid, hi}}}));
+  offer(out, f + "tru.png", sign("minus", {{{lo, mid}, {hi, mid}}}));
+  offer(out, f + "bang.png",
+        sign("equals", {{{lo, mid - 11}, {hi, mid - 11}}, {{lo, mid + 11}, {hi, mid + 11}}}));
+  offer(out, f + "lon.png", sign("greater", {{{lo + 4, lo}, {hi, mid}, {lo + 4, hi}}}));
+  offer(out, f + "be.png", sign("less", {{{hi - 4, lo}, {lo, mid}, {hi - 4, hi}}}));
+
+  const std::vector<std::string> suffixes = {"st", "nd", "rd", "th"};
+  constexpr double w = 64, h = 50, outline = 4, pad = outline + 2;
+  const SetFit fit = fitSet(suffixes, h, w - 2 * pad, pad);
+  const TextStyle style{fit.size, outline, kAmber, kAmberDeep, kInk};
+  for (std::size_t i = 0; i < suffixes.size(); ++i)
+    offer(out, "imgs/ctrl/play/thutu" + std::to_string(i + 1) + ".png",
+          textPicture(paths, suffixes[i], w, h, fit, style, "suffix"));
+}
+
+}  // namespace bake::rules

@@ -1,0 +1,102 @@
+// Pictures from the emoji library: the word pictures and the balls. A picture is
+// one icon or a few placed together (a vase is a jar holding flowers).
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "../svg.hpp"
+#include "icons.hpp"
+#include "rules.hpp"
+
+namespace bake::rules {
+namespace {
+
+struct Part {
+  const char* icon;
+  const char* transform;  // in the icon's 128 x 128 square; empty: as it is
+};
+
+struct Entry {
+  const char* path;
+  double size;  // units square
+  std::vector<Part> parts;
+};
+
+const std::vector<Entry>& table() {
+  static const std::vector<Entry> t = {
+      {"imgs/vocabulary/anchor.png", 140, {{"anchor", ""}}},
+      {"imgs/vocabulary/apple.png", 140, {{"red-apple", ""}}},
+      {"imgs/vocabulary/banana.png", 140, {{"banana", ""}}},
+      {"imgs/vocabulary/bee.png", 140, {{"honeybee", ""}}},
+      {"imgs/vocabulary/cake.png", 140, {{"birthday-cake", ""}}},
+      {"imgs/vocabulary/cherry.png", 140, {{"cherries", ""}}},
+      {"imgs/vocabulary/dog.png", 140, {{"dog-face", ""}}},
+      {"imgs/vocabulary/elephant.png", 140, {{"elephant", ""}}},
+      {"imgs/vocabulary/eggplant.png", 140, {{"eggplant", ""}}},
+      {"imgs/vocabulary/frog.png", 140, {{"frog", ""}}},
+      {"imgs/vocabulary/fox.png", 140, {{"fox", ""}}},
+      {"imgs/vocabulary/giraffe.png", 140, {{"giraffe", ""}}},
+      {"imgs/vocabulary/grape.png", 140, {{"grapes", ""}}},
+      {"imgs/vocabulary/hamburger.png", 140, {{"hamburger", ""}}},
+      {"imgs/vocabulary/hamster.png", 140, {{"hamster", ""}}},
+      {"imgs/vocabulary/ice-cream.png", 140, {{"soft-ice-cream", ""}}},
+      {"imgs/vocabulary/kite.png", 140, {{"kite", ""}}},
+      {"imgs/vocabulary/ladybug.png", 140, {{"lady-beetle", ""}}},
+      {"imgs/vocabulary/lion.png", 140, {{"lion", ""}}},
+      {"imgs/vocabulary/monkey.png", 140, {{"monkey-face", ""}}},
+      {"imgs/vocabulary/mushroom.png", 140, {{"mushroom", ""}}},
+      {"imgs/vocabulary/notebook.png", 140, {{"notebook", ""}}},
+      {"imgs/vocabulary/newspaper.png", 140, {{"newspaper", ""}}},
+      {"imgs/vocabulary/octopus.png", 140, {{"octopus", ""}}},
+      {"imgs/vocabulary/penguin.png", 140, {{"penguin", ""}}},
+      {"imgs/vocabulary/peacock.png", 140, {{"peacock", ""}}},
+      {"imgs/vocabulary/queen.png", 140, {{"princess", ""}}},
+      {"imgs/vocabulary/rabbit.png", 140, {{"rabbit-face", ""}}},
+      {"imgs/vocabulary/robot.png", 140, {{"robot", ""}}},
+      {"imgs/vocabulary/sandwich.png", 140, {{"sandwich", ""}}},
+      {"imgs/vocabulary/star.png", 140, {{"star", ""}}},
+      {"imgs/vocabulary/tiger.png", 140, {{"tiger-face", ""}}},
+      {"imgs/vocabulary/turkey.png", 140, {{"turkey", ""}}},
+      {"imgs/vocabulary/umbrella.png", 140, {{"umbrella", ""}}},
+      {"imgs/vocabulary/unicorn.png", 140, {{"unicorn", ""}}},
+      // Flowers standing in a jar.
+      {"imgs/vocabulary/vase.png",
+       140,
+       {{"tulip", "translate(16 4) scale(0.46) rotate(-14 64 64)"},
+        {"tulip", "translate(54 4) scale(0.46) rotate(14 64 64)"},
+        {"blossom", "translate(39 0) scale(0.4)"},
+        {"amphora", "translate(31 50) scale(0.6)"}}},
+      {"imgs/vocabulary/van.png", 140, {{"minibus", ""}}},
+      {"imgs/vocabulary/watermelon.png", 140, {{"watermelon", ""}}},
+      {"imgs/vocabulary/x-ray.png", 140, {{"x-ray", ""}}},
+      {"imgs/vocabulary/zebra.png", 140, {{"zebra", ""}}},
+      // The balls that carry a sum.
+      {"imgs/ctrl/play/ball1.png", 250, {{"soccer-ball", "translate(5 5) scale(0.92)"}}},
+      {"imgs/ctrl/play/ball2.png", 250, {{"basketball", "translate(5 5) scale(0.92)"}}},
+  };
+  return t;
+}
+
+}  // namespace
+
+void addEmoji(const Paths& paths, Pictures& out) {
+  if (!fs::exists(paths.icons())) return;  // node_modules not installed: reported as missing
+  auto library = std::make_shared<IconLibrary>(paths.icons());
+  for (const Entry& e : table()) {
+    std::ostringstream recipe;
+    recipe << "emoji v1|" << e.size;
+    for (const Part& p : e.parts) recipe << "|" << p.icon << "@" << p.transform;
+    offer(out, e.path, Picture{{paths.icons()}, recipe.str(), [library, e, icons = paths.icons()] {
+                                 std::ostringstream svg;
+                                 svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
+                                     << e.size << "\" height=\"" << e.size << "\" viewBox=\"0 0 128 128\">";
+                                 for (const Part& p : e.parts)
+                                   svg << "<g transform=\"" << p.transform << "\">" << library->body(p.icon)
+                                       << "</g>";
+                                 svg << "</svg>";
+                                 return renderSvg(svg.str(), icons);
+                               }});
+  }
+}
+
+}  // namespace bake::rules

@@ -1,0 +1,66 @@
+// Letter pictures: capitals in large/, lower case in small/, and the punctuation entries. They are
+// white with a dark outline, since pages tint them; within a set all share one size and baseline,
+// and each is as wide as its ink, so that letters of a word stand close.
+#include <algorithm>
+#include <cctype>
+
+#include "rules.hpp"
+
+namespace bake::rules {
+namespace {
+
+constexpr Rgb kPaleGrey{0.85, 0.87, 0.91};
+
+struct Punctuation {
+  const char* name;
+  const char* text;  // empty: the blank
+};
+constexpr Punctuation kPunctuation[] = {{"_nhay", "'"}, {"_gach", "-"}, {"_fgach", "/"}, {"_phay", ","},
+                                        {"_cham", "."}, {"_trang", ""}, {"_hoi", "?"}};
+
+// Where a punctuation entry lives: some stand in the letter folder itself, the small ones with a "1".
+std::string punctuationPath(const std::string& name, bool large) {
+  if (name == "_gach" || name == "_trang" || name == "_hoi")
+    return std::string("imgs/letter/") + (large ? "large/" : "small/") + name + ".png";
+  return "imgs/letter/" + name + (large ? "" : "1") + ".png";
+}
+
+// `meanWidth`: the letters' mean width; a set whose letters come out wider is printed smaller.
+void letterSet(const Paths& paths, Pictures& out, bool large, double h, double outline, double meanWidth) {
+  std::vector<std::string> texts;
+  for (char c = 'a'; c <= 'z'; ++c)
+    texts.emplace_back(1, large ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c);
+  const std::vector<std::string> letters = texts;
+  for (const auto& p : kPunctuation)
+    if (*p.text) texts.emplace_back(p.text);
+  const double pad = outline + 2;
+  SetFit fit = fitSet(texts, h, 1000, pad);
+  double inkSum = 0;
+  for (const auto& t : letters) inkSum += measure(t, fit.size).w;
+  const double k = std::min(1.0, (meanWidth - 2 * pad) / (inkSum / static_cast<double>(letters.size())));
+  fit.baseline = h / 2 + (fit.baseline - h / 2) * k;
+  fit.size *= k;
+  const TextStyle style{fit.size, outline, kWhite, kPaleGrey, kInk};
+  const std::string recipe = large ? "letters large" : "letters small";
+  auto widthOf = [&](const std::string& t) { return measure(t, fit.size).w + 2 * pad; };
+  const std::string folder = large ? "imgs/letter/large/" : "imgs/letter/small/";
+  for (char c = 'a'; c <= 'z'; ++c) {
+    const std::string& t = letters[static_cast<std::size_t>(c - 'a')];
+    offer(out, folder + std::string(1, c) + ".png", textPicture(paths, t, widthOf(t), h, fit, style, recipe));
+  }
+  for (const auto& p : kPunctuation) {
+    const std::string t = p.text;
+    // The blank spaces words by about a third of a letter height.
+    const double w = t.empty() ? h * 0.32 : widthOf(t);
+    offer(out, punctuationPath(p.name, large), textPicture(paths, t, w, h, fit, style, recipe));
+  }
+}
+
+}  // namespace
+
+void addLetters(const Paths& paths, Pictures& out) {
+  letterSet(paths, out, true, 120, 5, 68);
+  letterSet(paths, out, false, 96, 4, 53);
+}
+
+}  // namespace bake::rules

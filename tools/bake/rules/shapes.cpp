@@ -1,0 +1,121 @@
+// Shape and polygon pairs on 184 x 184 canvases: the lower layer is the dark rim with a soft shadow,
+// the upper layer the white body that pages tint. Also the circle of the circle numbers and the
+// empty sticker slot.
+#include <cmath>
+#include <sstream>
+
+#include "rules.hpp"
+
+namespace bake::rules {
+namespace {
+
+constexpr double kCanvas = 184, kMid = kCanvas / 2;
+constexpr double kRim = 12;  // drawn centred on the edge, so half of it shows round the body
+
+using Polygon = std::vector<std::pair<double, double>>;  // empty: the circle
+
+Polygon regular(int sides, double radius, double turnDegrees) {
+  Polygon p;
+  for (int i = 0; i < sides; ++i) {
+    const double a = (turnDegrees - 90 + 360.0 * i / sides) * M_PI / 180;
+    p.emplace_back(kMid + radius * std::cos(a), kMid + radius * std::sin(a));
+  }
+  return p;
+}
+
+// A regular polygon moved so that its own box is centred on the canvas.
+Polygon centred(Polygon p) {
+  double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+  for (auto [x, y] : p) {
+    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+  for (auto& [x, y] : p) x += kMid - (x0 + x1) / 2, y += kMid - (y0 + y1) / 2;
+  return p;
+}
+
+void outline(cairo_t* cr, const Polygon& p, double dy = 0) {
+  if (p.empty()) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, kMid, kMid + dy, 80, 0, 2 * M_PI);
+    return;
+  }
+  cairo_move_to(cr, p[0].first, p[0].second + dy);
+  for (std::size_t i = 1; i < p.size(); ++i) cairo_line_to(cr, p[i].first, p[i].second + dy);
+  cairo_close_path(cr);
+}
+
+std::string describe(const Polygon& p) {
+  std::ostringstream s;
+  for (auto [x, y] : p) s << x << "," << y << " ";
+  return s.str();
+}
+
+Picture lower(const Polygon& p) {
+  return Picture{{}, "shape lower v1|" + describe(p), [p] {
+                   Surface s = newSurface(kCanvas, kCanvas);
+                   Context c = unitContext(s);
+                   cairo_t* cr = c.get();
+                   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                   outline(cr, p, 4);
+                   cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
+                   cairo_set_line_width(cr, kRim);
+                   cairo_stroke_preserve(cr);
+                   cairo_fill(cr);
+                   outline(cr, p);
+                   cairo_set_source_rgb(cr, kInk.r, kInk.g, kInk.b);
+                   cairo_stroke_preserve(cr);
+                   cairo_fill(cr);
+                   return s;
+                 }};
+}
+
+Picture upper(const Polygon& p) {
+  return Picture{{}, "shape upper v1|" + describe(p), [p] {
+                   Surface s = newSurface(kCanvas, kCanvas);
+                   Context c = unitContext(s);
+                   cairo_t* cr = c.get();
+                   outline(cr, p);
+                   cairo_pattern_t* g = cairo_pattern_create_linear(0, 10, 0, kCanvas - 10);
+                   cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
+                   cairo_pattern_add_color_stop_rgb(g, 1, 0.86, 0.87, 0.90);
+                   cairo_set_source(cr, g);
+                   cairo_fill(cr);
+                   cairo_pattern_destroy(g);
+                   return s;
+                 }};
+}
+
+void pair(Pictures& out, const std::string& lowerPath, const std::string& upperPath, const Polygon& p) {
+  offer(out, lowerPath, lower(p));
+  offer(out, upperPath, upper(p));
+}
+
+}  // namespace
+
+void addShapes(const Paths&, Pictures& out) {
+  const std::string f = "imgs/shape/";
+  const std::vector<std::pair<std::string, Polygon>> shapes = {
+      {"circle", {}},
+      {"hexagon", centred(regular(6, 82, 30))},
+      {"octagon", centred(regular(8, 84, 22.5))},
+      {"pentagon", centred(regular(5, 84, 0))},
+      {"square", {{22, 22}, {162, 22}, {162, 162}, {22, 162}}},
+      {"trapezoid", {{54, 38}, {130, 38}, {168, 146}, {16, 146}}},
+      {"triangle", centred(regular(3, 90, 0))},
+      {"rectangle", {{12, 46}, {172, 46}, {172, 138}, {12, 138}}},
+  };
+  for (const auto& [name, p] : shapes) pair(out, f + name + ".png", f + name + "1.png", p);
+
+  // Polygons that are not regular, for sorting by the number of sides.
+  const std::vector<std::pair<std::string, Polygon>> others = {
+      {"tamgiac1", {{30, 24}, {30, 160}, {164, 160}}},
+      {"tamgiac2", {{108, 30}, {172, 150}, {12, 126}}},
+      {"tugiac1", {{40, 30}, {150, 52}, {168, 150}, {18, 140}}},
+      {"tugiac2", {{92, 14}, {164, 92}, {92, 170}, {20, 92}}},
+      {"ngugiac1", {{92, 18}, {164, 80}, {164, 164}, {20, 164}, {20, 80}}},
+      {"ngugiac2", {{70, 20}, {160, 46}, {168, 138}, {84, 168}, {14, 100}}},
+  };
+  for (const auto& [name, p] : others) pair(out, f + name + "-1.png", f + name + "-2.png", p);
+}
+
+}  // namespace bake::rules

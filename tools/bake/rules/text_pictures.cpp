@@ -1,0 +1,39 @@
+#include <algorithm>
+#include <sstream>
+
+#include "rules.hpp"
+
+namespace bake::rules {
+
+SetFit fitSet(const std::vector<std::string>& texts, double h, double maxWidth, double pad) {
+  constexpr double kProbe = 100;
+  double top = 0, bottom = 0, widest = 0;
+  for (const auto& t : texts) {
+    const Ink ink = measure(t, kProbe);
+    top = std::min(top, ink.y);
+    bottom = std::max(bottom, ink.y + ink.h);
+    widest = std::max(widest, ink.w);
+  }
+  const double k = std::min((h - 2 * pad) / (bottom - top), maxWidth / widest);
+  SetFit fit;
+  fit.size = kProbe * k;
+  fit.baseline = h / 2 - (top + bottom) / 2 * k;
+  return fit;
+}
+
+Picture textPicture(const Paths& paths, const std::string& text, double w, double h, const SetFit& fit,
+                    const TextStyle& style, const std::string& recipe) {
+  std::ostringstream r;
+  r << "text|" << recipe << "|" << text << "|" << w << "x" << h << "|" << fit.size << "|" << fit.baseline
+    << "|" << style.outline << "|" << style.top.r << style.top.g << style.top.b << "|" << style.bottom.r
+    << style.bottom.g << style.bottom.b;
+  return Picture{{paths.font}, r.str(), [=] {
+                   Surface s = newSurface(w, h);
+                   Context cr = unitContext(s);
+                   const Ink ink = measure(text, fit.size);
+                   drawText(cr.get(), text, w / 2 - (ink.x + ink.w / 2), fit.baseline, style);
+                   return s;
+                 }};
+}
+
+}  // namespace bake::rules

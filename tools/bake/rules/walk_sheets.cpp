@@ -1,0 +1,64 @@
+// Walk sheets of the counting-down animals: four frames of one emoji animal stepping along, a bob
+// and a sway, laid in a grid of frame-sized cells. Every animal faces right.
+#include <sstream>
+
+#include "icons.hpp"
+#include "rules.hpp"
+
+namespace bake::rules {
+namespace {
+
+struct Sheet {
+  const char* name;
+  const char* icon;
+  bool mirror;  // the icon faces left
+  int frameW, frameH, sheetW, sheetH;
+};
+
+constexpr Sheet kSheets[] = {
+    {"elephant", "elephant", true, 245, 233, 735, 466}, {"duck", "duck", true, 245, 233, 735, 466},
+    {"dog", "dog", true, 324, 229, 648, 458},           {"cat", "cat", true, 222, 235, 444, 470},
+    {"zebra", "zebra", true, 324, 229, 648, 458},       {"lion", "lion", false, 324, 229, 648, 458},
+    {"pig", "pig", true, 324, 229, 648, 458},
+};
+
+// Per frame: rise (units of the icon's 128 square) and sway (degrees about the feet).
+constexpr double kRise[4] = {0, 5, 0, 5};
+constexpr double kSway[4] = {-4, 0, 4, 0};
+
+}  // namespace
+
+void addWalkSheets(const Paths& paths, Pictures& out) {
+  if (!fs::exists(paths.icons())) return;
+  auto library = std::make_shared<IconLibrary>(paths.icons());
+  for (const Sheet& sh : kSheets) {
+    std::ostringstream recipe;
+    recipe << "walk sheet v1|" << sh.icon << sh.mirror << sh.frameW << "x" << sh.frameH << "|" << sh.sheetW
+           << "x" << sh.sheetH;
+    offer(
+        out, std::string("imgs/animal/") + sh.name + ".png",
+        Picture{
+            {paths.icons()}, recipe.str(), [library, sh, icons = paths.icons()] {
+              const int columns = sh.sheetW / sh.frameW;
+              const double k = 0.9 * std::min(sh.frameW, sh.frameH) / 128.0;
+              std::ostringstream svg;
+              svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                     "width=\""
+                  << sh.sheetW << "\" height=\"" << sh.sheetH << "\">";
+              const std::string body = library->body(sh.icon);
+              for (int f = 0; f < 4; ++f) {
+                const double cx = (f % columns) * sh.frameW, cy = (f / columns) * sh.frameH;
+                // The icon's square stands on the cell's floor, centred across.
+                const double x = cx + (sh.frameW - 128 * k) / 2, y = cy + sh.frameH - 128 * k - 4;
+                svg << "<g transform=\"translate(" << x << " " << y << ") scale(" << k << ")";
+                svg << " rotate(" << kSway[f] << " 64 124) translate(0 " << -kRise[f] << ")";
+                if (sh.mirror) svg << " translate(128 0) scale(-1 1)";
+                svg << "\">" << body << "</g>";
+              }
+              svg << "</svg>";
+              return renderSvg(svg.str(), icons);
+            }});
+  }
+}
+
+}  // namespace bake::rules
