@@ -5,8 +5,6 @@
 
 #include "scripts/easy/picture_sums.hpp"
 
-#include <algorithm>
-
 #include "scripts/activities.hpp"
 #include "scripts/activity/bag.hpp"
 #include "sources/imgs.hpp"
@@ -33,16 +31,15 @@ void PictureSum::build() {
   if (hint()) hint()->x = dapan[0].obj->x, hint()->y = dapan[0].obj->y + 20;
 
   // The closing reads the whole sentence, each piece when the sound before has ended.
-  const std::array<Part, 3> rowOf{Part::Row1, Part::Row2, Part::Row3};
-  const std::array<Part, 2> gapOf{Part::Gap1, Part::Gap2};
+  const std::array<Word, 3> term{Word::T1, Word::T2, Word::T3};
+  const std::array<Word, 2> sign{Word::S1, Word::S2};
+  const std::array<Part, 3> row{Part::Row1, Part::Row2, Part::Row3};
+  const std::array<Part, 2> gap{Part::Gap1, Part::Gap2};
+  const bool rows = game_.closingRows;
   for (std::size_t i = 0; i < terms_.size(); ++i) {
     if (i > 0)
-      closing_.push_back({.say = static_cast<Word>(static_cast<int>(Word::S1) + static_cast<int>(i) - 1),
-                          .pulseWord = true,
-                          .part = game_.closingRows ? gapOf[i - 1] : Part::None});
-    closing_.push_back({.say = static_cast<Word>(static_cast<int>(Word::T1) + static_cast<int>(i)),
-                        .pulseWord = true,
-                        .part = game_.closingRows ? rowOf[i] : Part::None});
+      closing_.push_back({.say = sign[i - 1], .pulseWord = true, .part = rows ? gap[i - 1] : Part::None});
+    closing_.push_back({.say = term[i], .pulseWord = true, .part = rows ? row[i] : Part::None});
   }
   closing_.push_back({.say = Word::Equals, .pulseWord = true});
   closing_.push_back({.say = Word::Result, .part = game_.joined});
