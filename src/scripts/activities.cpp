@@ -3,17 +3,24 @@
 namespace mirevo {
 
 // Each activity file gives its rows.
+ActivityRow largestSumRow();
+std::vector<ActivityRow> compareGroupsRows();
 ActivityRow howManyRow();
+ActivityRow compareSignRow();
+ActivityRow countDownRow();
+ActivityRow countDownAnimalsRow();
 std::vector<ActivityRow> countingRows();
 std::vector<ActivityRow> pictureSumRows();
 std::vector<ActivityRow> missingNumberRows();
 std::vector<ActivityRow> equationRows();
 
 std::vector<ActivityRow> activityTable() {
-  std::vector<ActivityRow> rows = {howManyRow()};
+  std::vector<ActivityRow> rows = {largestSumRow(), howManyRow(), compareSignRow(), countDownRow(),
+                                   countDownAnimalsRow()};
   for (auto& row : countingRows()) rows.push_back(std::move(row));
   for (auto& row : pictureSumRows()) rows.push_back(std::move(row));
   for (auto& row : missingNumberRows()) rows.push_back(std::move(row));
+  for (auto& row : compareGroupsRows()) rows.push_back(std::move(row));
   for (auto& row : equationRows()) rows.push_back(std::move(row));
   return rows;
 }
