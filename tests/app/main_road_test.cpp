@@ -48,8 +48,8 @@ TEST(MainRoad, FromTheLoadingScreenToASolvedHowManyPage) {
       h.tap(*tab);
       h.run(1500ms);
     }
-    const auto* skip = find(h.look(), imgs.btnskip[0]);
-    ASSERT_NE(skip, nullptr) << h.scene();
+    const auto skip = find(h.look(), imgs.btnskip[0]);
+    ASSERT_TRUE(skip) << h.scene();
     h.tap(*skip);
     h.run(700ms);
   }
