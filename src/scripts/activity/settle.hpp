@@ -1,8 +1,8 @@
 #pragma once
-// Ends the effect that runs on an object and puts it at rest: full alpha, and its rest position
-// where an entrance gave it one. A press bounce stops the effect it finds where it is, so a tap
-// that comes while an object still fades in or pulses would otherwise leave it faint or out of
-// place. Only for objects whose effect nothing waits on: its completion never comes.
+// Ends the effect that runs on an object and shows it fully. A press bounce stops the effect it finds
+// where it is and puts back only the scale, so a tap that comes while an object still fades in or
+// pulses would leave it faint. Only for objects whose effect nothing waits on: its completion never
+// comes.
 
 #include "engine/display.hpp"
 #include "engine/tween.hpp"
@@ -10,11 +10,10 @@
 namespace mirevo {
 
 inline void settle(engine::DisplayObject& obj) {
-  if (obj.tween) obj.tween->cancel();
+  if (!obj.tween || !obj.tween->pending()) return;
+  obj.tween->cancel();
   obj.tween.reset();
   obj.alpha = 1;
-  if (obj.dx) obj.x = *obj.dx;
-  if (obj.dy) obj.y = *obj.dy;
 }
 
 }  // namespace mirevo

@@ -66,7 +66,6 @@ class MissingNumber : public ChoiceActivity {
   Script onRight(Answer& chosen) override;
   std::vector<int> drawRun();
   Item makeItem(int value, std::size_t pictureAt);
-  Script explore(std::size_t at);
 
   const MissingRun& run_;
   std::vector<Item> items_;
@@ -110,15 +109,16 @@ void MissingNumber::build() {
     item.group->x = kPitch * static_cast<double>(i);
     row->insert(item.group);
     if (run_.allEnter) item.group->alpha = 0;
-    const auto at = items_.size();
-    onTap(
-        item.group, [this, at] { spawn(explore(at)); }, Tap::Explore);
     items_.push_back(item);
   }
   row->x = kRowMiddle - row->contentBounds().center().x;
   row->y = 180;
 
-  // The hidden item: faded picture, grey disc without digits, a yellow question mark on it.
+  for (std::size_t i = 0; i < items_.size(); ++i)
+    if (i != hidden_) sayOnTap(items_[i].group, app().aud.number[items_[i].value], Channel::Explore);
+
+  // The hidden item, which says nothing: faded picture, grey disc without digits, a yellow question mark on
+  // it.
   Item& h = items_[hidden_];
   h.group->alpha = 0;
   h.faded->alpha = 1;
@@ -127,6 +127,9 @@ void MissingNumber::build() {
   h.hoi = engine().display.image(h.group.get(), imgs.smallnum.hoi, kLabelOffset, kLabelOffset);
   app().ScalseObj(*h.hoi);
   h.hoi->tint = engine::Color::rgb255(255, 255, 0);
+  std::weak_ptr<engine::DisplayObject> hidden = h.group;
+  onTap(
+      h.group, [this, hidden] { eff().click(hidden.lock()); }, Tap::Explore);
 
   const int right = h.value;
   rightDisc_ = app().number().createtronnum(right, 85);
@@ -147,18 +150,6 @@ Script MissingNumber::intro() {
     co_await eff().show(h.group, Show::ZoomIn, {.time = 300});
   }
   co_await enterAnswers();
-}
-
-Script MissingNumber::explore(std::size_t at) {
-  lock();
-  eff().click(items_[at].group);
-  if (at == hidden_) {
-    unlock();
-    co_return;
-  }
-  stop(Channel::Explore);
-  co_await say(items_[at].value, Channel::Explore);
-  unlock();
 }
 
 Script MissingNumber::onRight(Answer& chosen) {

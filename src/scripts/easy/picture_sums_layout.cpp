@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "scripts/activity/settle.hpp"
 #include "scripts/easy/picture_sums.hpp"
 #include "sources/imgs.hpp"
 #include "sources/number.hpp"
@@ -18,23 +17,13 @@ constexpr double kRowPictureScale = 0.45;
 // An exploring tap: the press, then the sound on its channel with input locked until it ends. No
 // sound: only the press.
 void PictureSum::explore(const engine::ObjectRef& obj, SoundRef sound, Channel channel) {
+  if (sound) {
+    sayOnTap(obj, std::move(sound), channel);
+    return;
+  }
   std::weak_ptr<engine::DisplayObject> weak = obj;
   onTap(
-      obj,
-      [this, weak, sound, channel] {
-        auto target = weak.lock();
-        if (!target) return;
-        settle(*target);  // without sounds the answers come while the last pulses still run
-        eff().click(target, {.time = 50});
-        if (!sound) return;
-        lock();
-        if (channel != Channel::Any) stop(channel);
-        spawn([](PictureSum* self, SoundRef s, Channel c) -> Script {
-          co_await self->say(s, c);
-          self->unlock();
-        }(this, sound, channel));
-      },
-      Tap::Explore);
+      obj, [this, weak] { eff().click(weak.lock(), {.time = 50}); }, Tap::Explore);
 }
 
 void PictureSum::buildSentence() {
