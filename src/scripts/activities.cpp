@@ -9,6 +9,9 @@ ActivityRow howManyRow();
 ActivityRow compareSignRow();
 ActivityRow countDownRow();
 ActivityRow countDownAnimalsRow();
+std::vector<ActivityRow> countingRows();
+std::vector<ActivityRow> pictureSumRows();
+std::vector<ActivityRow> missingNumberRows();
 std::vector<ActivityRow> equationRows();
 std::vector<ActivityRow> ordinalRows();
 std::vector<ActivityRow> nameAndTapRows();
@@ -31,6 +34,9 @@ std::vector<ActivityRow> spellingRows();
 std::vector<ActivityRow> activityTable() {
   std::vector<ActivityRow> rows = {largestSumRow(), howManyRow(), compareSignRow(), countDownRow(),
                                    countDownAnimalsRow()};
+  for (auto& row : countingRows()) rows.push_back(std::move(row));
+  for (auto& row : pictureSumRows()) rows.push_back(std::move(row));
+  for (auto& row : missingNumberRows()) rows.push_back(std::move(row));
   for (auto& row : compareGroupsRows()) rows.push_back(std::move(row));
   for (auto& row : equationRows()) rows.push_back(std::move(row));
   for (auto& row : ordinalRows()) rows.push_back(std::move(row));

@@ -1,6 +1,7 @@
 #include "scripts/activity/activity.hpp"
 
 #include "help/gfunc.hpp"
+#include "scripts/activity/settle.hpp"
 #include "sources/imgs.hpp"
 #include "state/app.hpp"
 
@@ -224,7 +225,10 @@ void Activity::sayOnTap(const engine::ObjectRef& target, SoundRef sound, Channel
       target,
       [this, weak, sound, channel] {
         lock();
-        if (auto t = weak.lock()) eff().click(t, {.time = 50});
+        if (auto t = weak.lock()) {
+          settle(*t);  // a tap may come while it still fades in or pulses
+          eff().click(t, {.time = 50});
+        }
         stop(channel);
         spawn([](Activity* self, SoundRef s, Channel c) -> Script {
           co_await self->say(s, c);
