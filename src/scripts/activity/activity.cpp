@@ -226,10 +226,10 @@ void Activity::sayOnTap(const engine::ObjectRef& target, SoundRef sound, Channel
       [this, weak, sound, channel] {
         lock();
         if (auto t = weak.lock()) {
-          settle(*t);  // a tap may come while it still fades in or pulses
+          finishEntrance(*t);  // a tap may come while it still comes in
           eff().click(t, {.time = 50});
         }
-        stop(channel);
+        if (channel != Channel::Any) stop(channel);
         spawn([](Activity* self, SoundRef s, Channel c) -> Script {
           co_await self->say(s, c);
           self->unlock();

@@ -38,14 +38,4 @@ LetterTileRef letterTile(App& app, char letter, TileLook look) {
   return t;
 }
 
-void finishEntrance(engine::DisplayObject& obj, bool place) {
-  if (obj.tween) obj.tween->cancel();
-  obj.tween.reset();
-  obj.alpha = 1;
-  obj.isVisible = true;
-  if (obj.dxScale) obj.setScale(*obj.dxScale, *obj.dyScale);
-  if (place && obj.dx) obj.x = *obj.dx;
-  if (place && obj.dy) obj.y = *obj.dy;
-}
-
 }  // namespace mirevo

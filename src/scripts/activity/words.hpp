@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/display.hpp"
+#include "scripts/activity/settle.hpp"
 #include "sources/builders.hpp"
 #include "sources/imgs.hpp"
 #include "sources/letter.hpp"
@@ -39,9 +40,5 @@ static_assert(std::is_trivially_destructible_v<TileLook>);
 // Corrected for the stretch, at the origin.
 LetterTileRef letterTile(App& app, char letter, TileLook look = {});
 extern const Rgb kSlotGreen, kTilePink;
-
-// Ends a running entrance at once: full alpha and rest scale, and with `place` the rest place. A tap
-// on something that is still coming in calls it, so that nothing is left faint, small or halfway.
-void finishEntrance(engine::DisplayObject& obj, bool place = true);
 
 }  // namespace mirevo

@@ -138,7 +138,7 @@ void CountPictures::sayNumeral(int n) {
   if (n != sl_) return;
   lock();
   auto& numeral = num_[static_cast<std::size_t>(n - 1)];
-  settle(*numeral);  // input unlocks as its entrance ends: a tap may come first
+  finishEntrance(*numeral, false);  // input unlocks as its entrance ends: a tap may come first
   eff().click(numeral, {.time = 50});
   stop(Channel::Answer);
   spawn([](CountPictures* self, SoundRef sound) -> Script {

@@ -5,7 +5,6 @@
 #include "scripts/activities.hpp"
 #include "scripts/activity/bag.hpp"
 #include "scripts/activity/choice.hpp"
-#include "scripts/activity/explore.hpp"
 #include "scripts/activity/words.hpp"
 #include "state/app.hpp"
 
@@ -17,16 +16,16 @@ constexpr TileLook kLook{.scale = 0.42, .size = 58};
 // The picture's entrance from the top: its two stages, 400 ms and a third of that.
 constexpr auto kPictureIn = 533ms;
 
-class MissingLetter : public Explorer<ChoiceActivity> {
+class MissingLetter : public ChoiceActivity {
  public:
   explicit MissingLetter(App& app)
-      : Explorer(app, {.number = 20, .titleKey = "20", .background = 2, .answerPanel = true},
-                 {.slots = {260, 460, 660},
-                  .y = 402,
-                  .stops = {3, 0, 0},
-                  .sayOn = Channel::Explore,
-                  .appearMs = 300,
-                  .unlockWhenShown = false}) {}
+      : ChoiceActivity(app, {.number = 20, .titleKey = "20", .background = 2, .answerPanel = true},
+                       {.slots = {260, 460, 660},
+                        .y = 402,
+                        .stops = {3, 0, 0},
+                        .sayOn = Channel::Explore,
+                        .appearMs = 300,
+                        .unlockWhenShown = false}) {}
 
  private:
   void build() override;

@@ -8,7 +8,6 @@
 #include "scripts/activity/activity.hpp"
 #include "scripts/activity/bag.hpp"
 #include "scripts/activity/drag.hpp"
-#include "scripts/activity/explore.hpp"
 #include "scripts/activity/words.hpp"
 #include "state/app.hpp"
 
@@ -64,10 +63,10 @@ const Spelling kSpellings[] = {
 };
 // clang-format on
 
-class SpellingGame : public Explorer<Activity> {
+class SpellingGame : public Activity {
  public:
   SpellingGame(App& app, const Spelling& s)
-      : Explorer(app, s.setup),
+      : Activity(app, s.setup),
         s_(s),
         drag_(app, *this,
               {.pick = [this](std::size_t i) { return pick(i); },

@@ -5,7 +5,6 @@
 #include "scripts/activities.hpp"
 #include "scripts/activity/activity.hpp"
 #include "scripts/activity/bag.hpp"
-#include "scripts/activity/explore.hpp"
 #include "scripts/activity/words.hpp"
 #include "state/app.hpp"
 
@@ -16,9 +15,9 @@ namespace {
 constexpr int kCards = 4;
 constexpr engine::Point kShown{460, 200};  // where an opened card's picture and word stand
 
-class VocabularyCards : public Explorer<Activity> {
+class VocabularyCards : public Activity {
  public:
-  explicit VocabularyCards(App& app) : Explorer(app, {.number = 16, .titleKey = "16"}) {}
+  explicit VocabularyCards(App& app) : Activity(app, {.number = 16, .titleKey = "16"}) {}
 
  private:
   struct Card {
