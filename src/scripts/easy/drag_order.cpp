@@ -1,0 +1,265 @@
+// Drag into order: consecutive numbers stand on a row of slots, then scatter above it; the child
+// drags each tile back into its own slot, so that the row counts up (or down) by one. A tile snaps in
+// the moment its centre enters its slot; dropped on another slot it flies back while the mascot
+// sulks. Two pages: a plain row of six, and a vehicle of five that drives in.
+
+#include "scripts/activity/drag_order.hpp"
+#include "help/gfunc.hpp"
+#include "scripts/activities.hpp"
+#include "scripts/activity/activity.hpp"
+#include "sources/builders.hpp"
+#include "sources/imgs.hpp"
+#include "sources/number.hpp"
+#include "state/app.hpp"
+
+namespace mirevo {
+
+namespace {
+
+struct OrderGame {
+  const char* scene;
+  int number;
+  int count;
+  bool vehicle;                // the tiles ride on the vehicle, which drives in; else a row that slides down
+  double tileScale;            // of the tile pictures, times the horizontal stretch
+  double slotX, pitch, slotY;  // slot 1 and the distance between slots, in the carrier
+  engine::Box box;             // on the stage: a tile whose centre leaves it flies back
+  std::array<engine::Point, 6> rests;  // the scatter places in the carrier, dealt at random
+  bool waitVoiceOnDrop;                // a drop on no slot unlocks after the number; else after 1 s
+};
+
+const OrderGame kGames[] = {
+    {"scripts.play27",
+     27,
+     6,
+     false,
+     0.5,
+     205,
+     100,
+     0,
+     engine::Box::of(130, 83, 760, 460),
+     {{{205, -150}, {305, -250}, {405, -150}, {505, -250}, {605, -150}, {705, -250}}},
+     true},
+    {"scripts.play36",
+     36,
+     5,
+     true,
+     0.45,
+     -140,
+     92,
+     -35,
+     engine::Box::of(137, 84, 780, 456),
+     {{{-255, -180}, {-128, -180}, {-1, -180}, {126, -180}, {253, -180}}},
+     false},
+};
+
+constexpr double kRowY = 400;       // the plain row's slots
+constexpr double kRowStart = -120;  // the plain row's tiles, above the slots, before they slide down
+constexpr double kBandY = 320;      // a tile dropped lower than this on no slot flies back
+constexpr double kVehicleY = 320, kVehicleStop = 460;
+
+struct Tile {
+  engine::GroupRef group;
+  SoundRef sound;
+  engine::Point rest;
+  bool placed = false;
+  bool ready = false;  // has settled in its scatter place
+};
+
+class DragOrder : public Activity {
+ public:
+  DragOrder(App& app, const OrderGame& game)
+      : Activity(app, {.number = game.number, .titleKey = "27-1"}), game_(game), drag_(app.engine.touch) {}
+
+ private:
+  void build() override;
+  Script intro() override;
+  void scatter();
+  void onDrag(std::size_t i, const engine::TouchEvent& e);
+  void place(std::size_t i);
+  void sendHome(Tile& tile);
+
+  const OrderGame& game_;
+  OrderDrag drag_;
+  engine::GroupRef carrier_;  // slots and tiles: the vehicle, or a plain row
+  VehicleRef cxe_;
+  std::vector<engine::ObjectRef> slots_;
+  std::vector<bool> filled_;
+  std::vector<Tile> tiles_;
+  int placedCount_ = 0;
+  Duration voice_{};  // of the number being dragged
+};
+
+void DragOrder::build() {
+  auto& d = engine().display;
+  const auto& imgs = app().imgs();
+  const double scale = game_.tileScale * app().global.dxSacle;
+  const int s = random().between(1, 14);
+  const bool down = random().between(1, 2) == 2;
+  setTitleKey(down ? "27-2" : "27-1");
+
+  if (game_.vehicle) {
+    d.image(&exercise(), "imgs/ctrl/play/bg1.png", 400, 240);
+    d.image(&exercise(), "imgs/ctrl/play/bg2.png", 400, 240);
+  }
+  carrier_ = d.group(&exercise());
+  if (game_.vehicle) {
+    cxe_ = app().builders().cxe();
+    carrier_->insert(cxe_);
+  }
+  for (int i = 0; i < game_.count; ++i) {
+    const double x = game_.slotX + game_.pitch * i;
+    auto slot = d.group(carrier_.get());
+    d.image(slot.get(), imgs.xephinh[1])->setScale(scale);
+    slot->moveTo({x, game_.slotY});
+    slot->alpha = 0;
+    slots_.push_back(slot);
+    filled_.push_back(false);
+
+    Tile tile;
+    tile.group = d.group(carrier_.get());
+    auto back = app().builders().bgvuong();
+    back->setScale(scale);
+    back->bg2->tint = engine::Color::rgb255(160, 205, 160);
+    tile.group->insert(back);
+    const int n = down ? s + 6 - i : s + i;
+    tile.group->insert(app().number().createnum(n, {.size = 45}));
+    tile.sound = numberSound(n);
+    tile.group->moveTo({x, game_.vehicle ? game_.slotY : kRowStart});
+    tile.group->onTouch([this, i = static_cast<std::size_t>(i)](const engine::TouchEvent& e) {
+      onDrag(i, e);
+      return true;
+    });
+    tiles_.push_back(tile);
+  }
+  if (game_.vehicle) {
+    d.image(&exercise(), "imgs/ctrl/play/co.png", 400, 452);
+    carrier_->moveTo({800 + cxe_->contentBounds().width() / 2, kVehicleY});
+  } else {
+    carrier_->y = kRowY;
+  }
+  if (hint()) hint()->x = 370, hint()->y = 230;
+}
+
+Script DragOrder::intro() {
+  if (game_.vehicle) {
+    cxe_->run();
+    co_await moveTo(carrier_, {.x = kVehicleStop}, 3000ms);
+    cxe_->stop();
+  } else {
+    for (auto& t : tiles_) tween(t.group, {.y = 0.0}, 300ms);
+    co_await wait(300ms + 800ms);
+  }
+  scatter();
+  co_await wait(1000ms);
+  unlock();
+}
+
+void DragOrder::scatter() {
+  std::vector<engine::Point> free(game_.rests.begin(), game_.rests.begin() + game_.count);
+  for (std::size_t i = 0; i < tiles_.size(); ++i) {
+    const double t = 100.0 * random().between(3, 5);
+    eff().show(slots_[i], Show::ZoomIn, {.time = t});
+    const auto at = static_cast<std::size_t>(random().between(0, static_cast<int>(free.size()) - 1));
+    Tile& tile = tiles_[i];
+    tile.rest = free[at];
+    free.erase(free.begin() + static_cast<std::ptrdiff_t>(at));
+    eff().hide(tile.group, Hide::ZoomOut, {.time = t});
+    // Timers, not the effects' ends: the steps go on whatever happens to the effects.
+    const Duration out = engine::fromMs(t * 4 / 3);
+    after(out, [this, &tile] {
+      tile.group->moveTo(tile.rest);
+      eff().show(tile.group, Show::ZoomIn, {.time = 400});
+    });
+    after(out + engine::fromMs(400.0 * 4 / 3), [&tile] { tile.ready = true; });
+  }
+}
+
+void DragOrder::sendHome(Tile& tile) {
+  eff().click(tile.group, {.time = 100});
+  tween(tile.group, {.x = tile.rest.x, .y = tile.rest.y}, 200ms, engine::Easing::OutExpo);
+}
+
+void DragOrder::onDrag(std::size_t i, const engine::TouchEvent& e) {
+  Tile& tile = tiles_[i];
+  if (e.began()) {
+    if (!active() || locked() || tile.placed || !tile.ready || !drag_.pick(tile.group, e)) return;
+    lock();
+    func().hideCtr(panel());
+    eff().click(tile.group, {.time = 50});
+    mascot().fnormal();
+    stop(Channel::Answer);
+    voice_ = lengthOf(tile.sound);
+    play(tile.sound, Channel::Answer);
+    tile.group->toFront();
+    return;
+  }
+  if (!drag_.holds(e)) return;
+  if (e.moved()) {
+    drag_.follow(e);
+    if (drag_.trailDue(e.pos)) func().effmove1(*tile.group, exercise());
+    const auto c = tile.group->stageCenter();
+    if (!(c.x > game_.box.left && c.x < game_.box.right && c.y > game_.box.top && c.y < game_.box.bottom)) {
+      sendHome(tile);
+      drag_.drop();
+      unlock();
+      return;
+    }
+    const auto now = gfunc::_objInArrobj(*tile.group, slots_);
+    if (now == i && !filled_[i]) place(i);
+    return;
+  }
+  drag_.drop();
+  if (gfunc::_objInArrobj(*tile.group, slots_)) {
+    sendHome(tile);
+    spawn([](DragOrder* self) -> Script { co_await self->tryAgain(); }(this));
+    return;
+  }
+  if (tile.group->stageCenter().y > kBandY) sendHome(tile);
+  after(game_.waitVoiceOnDrop ? voice_ : 1000ms, [this] { unlock(); });
+}
+
+void DragOrder::place(std::size_t i) {
+  Tile& tile = tiles_[i];
+  stop(Channel::Answer);
+  play(tile.sound, Channel::Answer);
+  ++placedCount_;
+  filled_[i] = true;
+  tile.placed = true;
+  slots_[i]->alpha = 0;
+  tile.group->moveTo(slots_[i]->position());
+  func().effself(*tile.group, exercise(), 100, 20);
+  drag_.drop();
+  onTap(
+      tile.group,
+      [this, &tile] {
+        lock();
+        stop(Channel::Answer);
+        eff().click(tile.group, {.time = 50});
+        spawn([](DragOrder* self, SoundRef s) -> Script {
+          co_await self->say(s, Channel::Answer);
+          self->unlock();
+        }(this, tile.sound));
+      },
+      Tap::Explore);
+  if (placedCount_ < game_.count) {
+    unlock();
+    return;
+  }
+  if (!game_.vehicle)
+    after(300ms, [this] {
+      for (auto& t : tiles_) tween(t.group, {.y = -140.0}, 300ms);
+    });
+  after(1000ms, [this] { solve(); });
+}
+
+}  // namespace
+
+std::vector<ActivityRow> dragOrderRows() {
+  std::vector<ActivityRow> rows;
+  for (const auto& game : kGames)
+    rows.push_back({game.scene, [&game](App& app) { return std::make_unique<DragOrder>(app, game); }});
+  return rows;
+}
+
+}  // namespace mirevo
