@@ -93,7 +93,9 @@ class DragOrder : public Activity {
 void DragOrder::build() {
   auto& d = engine().display;
   const auto& imgs = app().imgs();
-  const double scale = game_.tileScale * app().global.dxSacle;
+  // The slots and tiles keep their shape on any screen: the whole tile is corrected for the
+  // stretch, its number too.
+  const double scale = game_.tileScale;
   const int s = random().between(1, 14);
   const bool down = random().between(1, 2) == 2;
   setTitleKey(down ? "27-2" : "27-1");
@@ -112,6 +114,7 @@ void DragOrder::build() {
     auto slot = d.group(carrier_.get());
     d.image(slot.get(), imgs.xephinh[1])->setScale(scale);
     slot->moveTo({x, game_.slotY});
+    app().ScalseObj(*slot);
     slot->alpha = 0;
     slots_.push_back(slot);
     filled_.push_back(false);
@@ -126,6 +129,7 @@ void DragOrder::build() {
     tile.group->insert(app().number().createnum(n, {.size = 45}));
     tile.sound = numberSound(n);
     tile.group->moveTo({x, game_.vehicle ? game_.slotY : kRowStart});
+    app().ScalseObj(*tile.group);
     tile.group->onTouch([this, i = static_cast<std::size_t>(i)](const engine::TouchEvent& e) {
       onDrag(i, e);
       return true;
