@@ -20,10 +20,17 @@ struct Player {
   void listen();  // takes in what was played since the last look
   // Numbers fully shown in a band of the stage (top <= centre y <= bottom).
   std::vector<SeenNumber> numbers(double top, double bottom) const;
-  // Waits until count numbers stand still in the band, and gives them.
+  // Numbers fully shown whose centre lies in the box.
+  std::vector<SeenNumber> numbersIn(engine::Box area) const;
+  // Waits until count numbers stand still in the band (or the box), and gives them.
   std::vector<SeenNumber> settledNumbers(double top, double bottom, std::size_t count);
+  std::vector<SeenNumber> settledNumbersIn(engine::Box area, std::size_t count);
   // Pictures fully shown whose path is one of the given.
   std::vector<engine::Leaf> pictures(const std::vector<std::string>& among) const;
+  // Waits until count such pictures are fully shown, and gives them.
+  std::vector<engine::Leaf> shownPictures(const std::vector<std::string>& among, std::size_t count);
+  // The instruction picture on show is the one of this title key (waits a moment for it).
+  bool titleIs(const std::string& key);
   // Taps the centre of the box and waits until input is free again (or the page is solved).
   void tapAndWait(engine::Point p);
   bool solved() const { return h.app->global.win; }
