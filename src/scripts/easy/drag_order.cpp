@@ -234,18 +234,7 @@ void DragOrder::place(std::size_t i) {
   tile.group->moveTo(slots_[i]->position());
   func().effself(*tile.group, exercise(), 100, 20);
   drag_.drop();
-  onTap(
-      tile.group,
-      [this, &tile] {
-        lock();
-        stop(Channel::Answer);
-        eff().click(tile.group, {.time = 50});
-        spawn([](DragOrder* self, SoundRef s) -> Script {
-          co_await self->say(s, Channel::Answer);
-          self->unlock();
-        }(this, tile.sound));
-      },
-      Tap::Explore);
+  sayOnTap(tile.group, tile.sound, Channel::Answer);
   if (placedCount_ < game_.count) {
     unlock();
     return;
