@@ -117,15 +117,11 @@ Card Pairs::makeCard(int id, const std::string& content, bool second) {
   auto& grp = *card.group;
   card.bg1 = d.image(&grp, imgs.xephinh[0]);
   const double faceBottom = card.bg1->height / 2;
-  auto picture = [&](double y, double scale) {
-    auto img = d.image(&grp, content, 0, y);
-    img->setScale(scale);
-    return img;
-  };
+  auto picture = [&](double y, double sx, double sy) { d.image(&grp, content, 0, y)->setScale(sx, sy); };
   const std::string word = gfunc::getNameImg(content);
   switch (game_.face) {
     case Face::Word:
-      picture(-25, 1)->setScale(0.8 * g.dxSacle, 0.8 * g.dySacle);
+      picture(-25, 0.8 * g.dxSacle, 0.8 * g.dySacle);
       d.text(&grp, word, 0, 60, "", 27);
       card.sound = itemSound(word);
       break;
@@ -137,7 +133,7 @@ Card Pairs::makeCard(int id, const std::string& content, bool second) {
       break;
     }
     case Face::Picture:
-      picture(0, 0.8);
+      picture(0, 0.8, 0.8);
       card.sound = itemSound(word);
       break;
     case Face::FirstLetter:
@@ -146,7 +142,7 @@ Card Pairs::makeCard(int id, const std::string& content, bool second) {
         grp.insert(app().letter().createlet(letter[0], {.size = 100, .img = &imgs.alph1}));
         card.sound = itemSound(letter);
       } else {
-        picture(-25, 0.8);
+        picture(-25, 0.8, 0.8);
         d.text(&grp, gfunc::upperFirst(word), 0, faceBottom - 30, "", 30);
         card.sound = itemSound(word);
       }
