@@ -121,9 +121,10 @@ void DotBoard::endDrag() {
 
 void DotBoard::ontouchdot(std::size_t i, const engine::TouchEvent& e) {
   Dot& dot = arrnum[i];
+  if (!page_->active()) return;  // a page that is leaving takes no more strokes
   if (e.began()) {
     // One drag at a time: a second finger on the current dot starts nothing.
-    if (!dot.ok || finger_ || app_->global.isTouch || !page_->active()) return;
+    if (!dot.ok || finger_ || app_->global.isTouch) return;
     app_->func().hideCtr(*gctrl_);
     app_->eff().click(dot.disc, {.time = 50});
     app_->engine.audio.play(app_->aud.ect.pop, {});

@@ -232,7 +232,7 @@ void Pairs::flip(Card& card, bool open) {
 
 void Pairs::turn(std::size_t index) {
   Card& card = ghinh[index];
-  if (locked() || card.ok || !card.ready || sl >= 2) return;
+  if (!active() || locked() || card.ok || !card.ready || sl >= 2) return;
   lock();
   func().hideCtr(panel());
   play(app().aud.ect.pop);
