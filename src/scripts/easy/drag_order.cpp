@@ -3,10 +3,12 @@
 // the moment its centre enters its slot; dropped on another slot it flies back while the mascot
 // sulks. Two pages: a plain row of six, and a vehicle of five that drives in.
 
-#include "scripts/activity/drag_order.hpp"
+#include <cmath>
+
 #include "help/gfunc.hpp"
 #include "scripts/activities.hpp"
 #include "scripts/activity/activity.hpp"
+#include "scripts/activity/drag.hpp"
 #include "sources/builders.hpp"
 #include "sources/imgs.hpp"
 #include "sources/number.hpp"
@@ -61,7 +63,7 @@ constexpr double kVehicleY = 320, kVehicleStop = 460;
 struct Tile {
   engine::GroupRef group;
   SoundRef sound;
-  engine::Point rest;
+  engine::Point rest;  // its scatter place in the carrier
   bool placed = false;
   bool ready = false;  // has settled in its scatter place
 };
@@ -69,18 +71,25 @@ struct Tile {
 class DragOrder : public Activity {
  public:
   DragOrder(App& app, const OrderGame& game)
-      : Activity(app, {.number = game.number, .titleKey = "27-1"}), game_(game), drag_(app.engine.touch) {}
+      : Activity(app, {.number = game.number, .titleKey = "27-1"}),
+        game_(game),
+        drag_(app, *this,
+              {.pick = [this](std::size_t i) { return pick(i); },
+               .move = [this](std::size_t i) { moved(i); },
+               .drop = [this](std::size_t i) { dropped(i); }}) {}
 
  private:
   void build() override;
   Script intro() override;
   void scatter();
-  void onDrag(std::size_t i, const engine::TouchEvent& e);
+  bool pick(std::size_t i);
+  void moved(std::size_t i);
+  void dropped(std::size_t i);
   void place(std::size_t i);
-  void sendHome(Tile& tile);
 
   const OrderGame& game_;
-  OrderDrag drag_;
+  Drag drag_;
+  engine::Point trail_;       // where the finger was at the last trail decoration
   engine::GroupRef carrier_;  // slots and tiles: the vehicle, or a plain row
   VehicleRef cxe_;
   std::vector<engine::ObjectRef> slots_;
@@ -130,10 +139,7 @@ void DragOrder::build() {
     tile.sound = numberSound(n);
     tile.group->moveTo({x, game_.vehicle ? game_.slotY : kRowStart});
     app().ScalseObj(*tile.group);
-    tile.group->onTouch([this, i = static_cast<std::size_t>(i)](const engine::TouchEvent& e) {
-      onDrag(i, e);
-      return true;
-    });
+    drag_.add(tile.group);
     tiles_.push_back(tile);
   }
   if (game_.vehicle) {
@@ -173,53 +179,51 @@ void DragOrder::scatter() {
     const Duration out = engine::fromMs(t * 4 / 3);
     after(out, [this, &tile] {
       tile.group->moveTo(tile.rest);
+      tile.group->dx = tile.rest.x, tile.group->dy = tile.rest.y;
       eff().show(tile.group, Show::ZoomIn, {.time = 400});
     });
     after(out + engine::fromMs(400.0 * 4 / 3), [&tile] { tile.ready = true; });
   }
 }
 
-void DragOrder::sendHome(Tile& tile) {
-  eff().click(tile.group, {.time = 100});
-  tween(tile.group, {.x = tile.rest.x, .y = tile.rest.y}, 200ms, engine::Easing::OutExpo);
+bool DragOrder::pick(std::size_t i) {
+  Tile& tile = tiles_[i];
+  if (locked() || tile.placed || !tile.ready) return false;
+  lock();
+  func().hideCtr(panel());
+  eff().click(tile.group, {.time = 50});
+  mascot().fnormal();
+  stop(Channel::Answer);
+  voice_ = lengthOf(tile.sound);
+  play(tile.sound, Channel::Answer);
+  trail_ = tile.group->stageCenter();
+  return true;
 }
 
-void DragOrder::onDrag(std::size_t i, const engine::TouchEvent& e) {
+void DragOrder::moved(std::size_t i) {
   Tile& tile = tiles_[i];
-  if (e.began()) {
-    if (!active() || locked() || tile.placed || !tile.ready || !drag_.pick(tile.group, e)) return;
-    lock();
-    func().hideCtr(panel());
-    eff().click(tile.group, {.time = 50});
-    mascot().fnormal();
-    stop(Channel::Answer);
-    voice_ = lengthOf(tile.sound);
-    play(tile.sound, Channel::Answer);
-    tile.group->toFront();
+  const auto c = tile.group->stageCenter();
+  if (std::hypot(c.x - trail_.x, c.y - trail_.y) > 20) {
+    func().effmove1(*tile.group, exercise());
+    trail_ = c;
+  }
+  if (!(c.x > game_.box.left && c.x < game_.box.right && c.y > game_.box.top && c.y < game_.box.bottom)) {
+    drag_.flyHome(i);
+    drag_.release();
+    unlock();
     return;
   }
-  if (!drag_.holds(e)) return;
-  if (e.moved()) {
-    drag_.follow(e);
-    if (drag_.trailDue(e.pos)) func().effmove1(*tile.group, exercise());
-    const auto c = tile.group->stageCenter();
-    if (!(c.x > game_.box.left && c.x < game_.box.right && c.y > game_.box.top && c.y < game_.box.bottom)) {
-      sendHome(tile);
-      drag_.drop();
-      unlock();
-      return;
-    }
-    const auto now = gfunc::_objInArrobj(*tile.group, slots_);
-    if (now == i && !filled_[i]) place(i);
-    return;
-  }
-  drag_.drop();
+  if (gfunc::_objInArrobj(*tile.group, slots_) == i && !filled_[i]) place(i);
+}
+
+void DragOrder::dropped(std::size_t i) {
+  Tile& tile = tiles_[i];
   if (gfunc::_objInArrobj(*tile.group, slots_)) {
-    sendHome(tile);
+    drag_.flyHome(i);
     spawn([](DragOrder* self) -> Script { co_await self->tryAgain(); }(this));
     return;
   }
-  if (tile.group->stageCenter().y > kBandY) sendHome(tile);
+  if (tile.group->stageCenter().y > kBandY) drag_.flyHome(i);
   after(game_.waitVoiceOnDrop ? voice_ : 1000ms, [this] { unlock(); });
 }
 
@@ -233,7 +237,7 @@ void DragOrder::place(std::size_t i) {
   slots_[i]->alpha = 0;
   tile.group->moveTo(slots_[i]->position());
   func().effself(*tile.group, exercise(), 100, 20);
-  drag_.drop();
+  drag_.retire(i);
   sayOnTap(tile.group, tile.sound, Channel::Answer);
   if (placedCount_ < game_.count) {
     unlock();

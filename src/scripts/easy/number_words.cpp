@@ -5,7 +5,6 @@
 #include "help/gfunc.hpp"
 #include "scripts/activities.hpp"
 #include "scripts/activity/activity.hpp"
-#include "scripts/activity/drag_order.hpp"
 #include "sources/imgs.hpp"
 #include "sources/letter.hpp"
 #include "sources/number.hpp"
@@ -35,7 +34,7 @@ engine::Color colorOf(const Rgb& c) {
 
 class NumberWords : public Activity {
  public:
-  explicit NumberWords(App& app) : Activity(app, {.number = 10, .titleKey = "10"}), drag_(app.engine.touch) {}
+  explicit NumberWords(App& app) : Activity(app, {.number = 10, .titleKey = "10"}) {}
 
  private:
   void build() override;
@@ -48,7 +47,9 @@ class NumberWords : public Activity {
   void join(Item& circle, Item& word, double alpha);
   Script sayThenUnlock(SoundRef sound);
 
-  OrderDrag drag_;
+  void letGo();
+
+  std::optional<int> finger_;                           // the finger drawing the line: one line at a time
   std::vector<Item> circles_, cards_;                   // in build order
   std::array<DiscNumberRef, 2> numberDots_, wordDots_;  // by row
   engine::GroupRef lines_;                              // the line being drawn
@@ -179,6 +180,11 @@ void NumberWords::join(Item& circle, Item& word, double alpha) {
   if (joined_ == 2) after(lengthOf(circle.sound) + 100ms, [this] { solve(); });
 }
 
+void NumberWords::letGo() {
+  if (finger_) engine().touch.setFocus(nullptr, *finger_);
+  finger_.reset();
+}
+
 void NumberWords::onDrag(std::vector<Item>& own, std::size_t i, const engine::TouchEvent& e) {
   Item& item = own[i];
   const bool fromNumber = &own == &circles_;
@@ -190,14 +196,16 @@ void NumberWords::onDrag(std::vector<Item>& own, std::size_t i, const engine::To
     return nullptr;
   };
   if (e.began()) {
-    if (!active() || locked() || item.joined || !drag_.pick(item.obj, e)) return;
+    if (!active() || locked() || item.joined || finger_) return;
+    finger_ = e.finger;
+    engine().touch.setFocus(item.obj, e.finger);
     if (fromNumber)
       startLine({kNumberDotX, item.obj->y}, std::static_pointer_cast<DiscNumber>(item.obj)->getcolor(), item);
     else
       startLine(wordDots_[item.row]->position(), kCardFill, item);
     return;
   }
-  if (!drag_.holds(e)) return;
+  if (!finger_ || e.finger != *finger_) return;
   if (e.moved()) {
     if (fromNumber) func().effmove(e.x(), e.y(), exercise());
     gfunc::removeObj(segment_);
@@ -206,7 +214,7 @@ void NumberWords::onDrag(std::vector<Item>& own, std::size_t i, const engine::To
     Item* p = fromNumber ? partnerAt(e.pos) : nullptr;
     if (p && p->value == item.value) {
       // Joined the moment the finger reaches the right word.
-      drag_.drop();
+      letGo();
       stop(Channel::Explore);
       play(p->sound, Channel::Explore);
       join(item, *p, 0.5);
@@ -214,7 +222,7 @@ void NumberWords::onDrag(std::vector<Item>& own, std::size_t i, const engine::To
     }
     return;
   }
-  drag_.drop();
+  letGo();
   clearLine();
   Item* p = partnerAt(e.pos);
   if (!p) {
