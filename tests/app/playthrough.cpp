@@ -1,5 +1,7 @@
 #include "app/playthrough.hpp"
 
+#include <cmath>
+
 #include "sources/imgs.hpp"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,23 @@ std::vector<engine::Leaf> Player::pictures(const std::vector<std::string>& among
 
 void Player::tapAndWait(engine::Point p) {
   h.tap(p);
+  for (int i = 0; i < 400 && h.app->global.isTouch && !solved(); ++i) h.run(std::chrono::milliseconds(50));
+  listen();
+}
+
+void Player::dragAndWait(const std::vector<engine::Point>& path, int finger) {
+  auto& touch = h.engine.touch;
+  touch.down(finger, path.front());
+  h.run(std::chrono::milliseconds(20));
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    const auto a = path[i - 1], b = path[i];
+    const int steps = std::max(1, static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 8));
+    for (int s = 1; s <= steps; ++s) {
+      touch.move(finger, {a.x + (b.x - a.x) * s / steps, a.y + (b.y - a.y) * s / steps});
+      h.run(std::chrono::milliseconds(16));
+    }
+  }
+  touch.up(finger, path.back());
   for (int i = 0; i < 400 && h.app->global.isTouch && !solved(); ++i) h.run(std::chrono::milliseconds(50));
   listen();
 }

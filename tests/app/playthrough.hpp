@@ -30,6 +30,9 @@ struct Player {
   bool titleIs(const std::string& key);
   // Taps the centre of the box and waits until input is free again (or the page is solved).
   void tapAndWait(engine::Point p);
+  // Puts a finger down at the first point, slides it through the others in small steps, lifts it at
+  // the last and waits as tapAndWait does.
+  void dragAndWait(const std::vector<engine::Point>& path, int finger = 0);
   bool solved() const { return h.app->global.win; }
   // Taps a wrong number answer in the band once, then the right one.
   void answerNumber(int right, double top = 350, double bottom = 470);
