@@ -178,14 +178,17 @@ void fruitPlate(Player& p) {
   ASSERT_EQ(onModel.size(), 5u);
   ASSERT_EQ(onBig.size(), 2u);
   ASSERT_EQ(waiting.size(), 3u);
-  const auto& [name, b] = *onBig.begin();
-  const Point m = onModel[name];
-  const double turn = std::atan2(b.y, b.x) - std::atan2(m.y, m.x);
-  const double scale = std::hypot(b.x, b.y) / std::hypot(m.x, m.y);
+  // The big plate is the model turned and enlarged: the linear map that takes the model's two
+  // remaining fruits to the big plate's takes every fruit's place there.
+  const auto f = onBig.begin(), g = std::next(f);
+  const Point m1 = onModel[f->first], m2 = onModel[g->first], b1 = f->second, b2 = g->second;
+  const double det = m1.x * m2.y - m2.x * m1.y;
+  ASSERT_GT(std::abs(det), 1e-6);
+  const double a11 = (b1.x * m2.y - b2.x * m1.y) / det, a12 = (b2.x * m1.x - b1.x * m2.x) / det;
+  const double a21 = (b1.y * m2.y - b2.y * m1.y) / det, a22 = (b2.y * m1.x - b1.y * m2.x) / det;
   auto placeOf = [&](const std::string& fruit) {
     const Point v = onModel[fruit];
-    return Point{big.x + scale * (v.x * std::cos(turn) - v.y * std::sin(turn)),
-                 big.y + scale * (v.x * std::sin(turn) + v.y * std::cos(turn))};
+    return Point{big.x + a11 * v.x + a12 * v.y, big.y + a21 * v.x + a22 * v.y};
   };
   auto first = waiting.begin(), second = std::next(first);
   p.dragAndWait({first->second, placeOf(second->first)});

@@ -24,7 +24,8 @@ constexpr double kWaitX = 670;   // where the leaving fruits wait
 const std::array<double, 3> kWaitY{260, 150, 370};
 
 // The plate builder's plate: an inner group that turns about its centre holds the plate picture, the
-// fruits and the three invisible places of the fruits that leave.
+// fruits and the three invisible places of the fruits that leave. The plate is corrected for the
+// stretch as a whole, so that it stays round and its fruits upright while it turns.
 struct FruitPlate {
   engine::GroupRef group, g1;
   std::array<engine::ImageRef, kFruits> item;
@@ -45,7 +46,9 @@ class FruitPlateScene : public Activity {
  private:
   void build() override;
   Script intro() override;
-  FruitPlate plate(engine::Group& into, double scale, bool correctPicture);
+  FruitPlate plate(engine::Group& into, double scale);
+  // A fruit's scale at the size it has on a plate, within the given scale of the stretch correction.
+  void fruitScale(engine::DisplayObject& fruit, double sx, double sy);
   void rota(double angle);
   void arrive();
   bool pick(std::size_t fruit);
@@ -62,7 +65,12 @@ class FruitPlateScene : public Activity {
   PieceDrag drag_;
 };
 
-FruitPlate FruitPlateScene::plate(engine::Group& into, double scale, bool correctPicture) {
+void FruitPlateScene::fruitScale(engine::DisplayObject& fruit, double sx, double sy) {
+  fruit.setScale(0.7 * sx, 0.7 * sy);
+  fruit.dxScale = fruit.xScale, fruit.dyScale = fruit.yScale;
+}
+
+FruitPlate FruitPlateScene::plate(engine::Group& into, double scale) {
   auto& display = engine().display;
   auto& g = app().global;
   FruitPlate p;
@@ -70,18 +78,17 @@ FruitPlate FruitPlateScene::plate(engine::Group& into, double scale, bool correc
   p.group->anchorChildren = true;
   p.g1 = display.group(p.group.get());
   p.g1->anchorChildren = true;
-  auto dia = display.image(p.g1.get(), app().imgs().diatraicay);
-  if (correctPicture) app().ScalseObj(*dia);
+  display.image(p.g1.get(), app().imgs().diatraicay);
   for (std::size_t i = 0; i < kFruits; ++i) {
     p.item[i] = display.image(p.g1.get(), paths_[i], kFruitPlaces[i].x, kFruitPlaces[i].y);
-    p.item[i]->setScale(0.7 * g.dxSacle, 0.7 * g.dySacle);
+    fruitScale(*p.item[i], 1, 1);
   }
   for (auto i : kLeaving) {
     auto place = display.rect(p.g1.get(), kFruitPlaces[i].x, kFruitPlaces[i].y, kTarget, kTarget);
     place->alpha = 0;
     p.arr.push_back(place);
   }
-  p.group->setScale(scale);
+  p.group->setScale(scale * g.dxSacle, scale * g.dySacle);
   return p;
 }
 
@@ -95,7 +102,7 @@ void FruitPlateScene::build() {
     names_[i] = gfunc::getNameImg(paths_[i]);
     itemSound(names_[i]);
   }
-  mau_ = plate(answers(), 0.36, true);
+  mau_ = plate(answers(), 0.36);
   mau_.group->moveTo({65, 330 - mau_.group->contentBounds().height() / 2});
   onTap(
       mau_.group,
@@ -106,7 +113,7 @@ void FruitPlateScene::build() {
         unlock();
       },
       Tap::Explore);
-  play_ = plate(exercise(), 1, false);
+  play_ = plate(exercise(), 1);
   play_.group->moveTo({400, 275});
   drag_.trailInto(bottom());
 }
@@ -138,6 +145,7 @@ void FruitPlateScene::arrive() {
     free.erase(free.begin() + static_cast<std::ptrdiff_t>(at));
     fruit->rotation = 0;
     exercise().insert(fruit);
+    fruitScale(*fruit, app().global.dxSacle, app().global.dySacle);
     drag_.add(fruit, {[this, i] { return pick(i); }, [this, i] { drop(i); }});
     eff().show(fruit, Show::ZoomIn, {.time = 300});
   }
@@ -172,6 +180,7 @@ void FruitPlateScene::drop(std::size_t fruit) {
   play_.g1->insert(obj);
   obj->moveTo(target->position());
   obj->rotation = -goc_;
+  fruitScale(*obj, 1, 1);
   obj->clearTouch();
   play(app().aud.ect.tapdung);
   eff().click(obj, {.time = 50});
