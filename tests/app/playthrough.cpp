@@ -1,7 +1,5 @@
 #include "app/playthrough.hpp"
 
-#include <cmath>
-
 #include "sources/imgs.hpp"
 
 #include <gtest/gtest.h>
@@ -22,9 +20,13 @@ void Player::listen() {
 }
 
 std::vector<SeenNumber> Player::numbers(double top, double bottom) const {
+  return numbersIn(engine::Box::of(-1e9, top, 1e9, bottom));
+}
+
+std::vector<SeenNumber> Player::numbersIn(engine::Box area) const {
   std::vector<SeenNumber> out;
   for (const auto& n : readNumbers(look()))
-    if (n.alpha > 0.99 && n.box.center().y >= top && n.box.center().y <= bottom) out.push_back(n);
+    if (n.alpha > 0.99 && area.contains(n.box.center())) out.push_back(n);
   return out;
 }
 
@@ -37,32 +39,39 @@ std::vector<engine::Leaf> Player::pictures(const std::vector<std::string>& among
 
 void Player::tapAndWait(engine::Point p) {
   h.tap(p);
+  waitUnlocked();
+}
+
+void Player::waitUnlocked() {
   for (int i = 0; i < 400 && h.app->global.isTouch && !solved(); ++i) h.run(std::chrono::milliseconds(50));
   listen();
 }
 
-void Player::dragAndWait(const std::vector<engine::Point>& path, int finger) {
-  auto& touch = h.engine.touch;
-  touch.down(finger, path.front());
-  h.run(std::chrono::milliseconds(20));
-  for (std::size_t i = 1; i < path.size(); ++i) {
-    const auto a = path[i - 1], b = path[i];
-    const int steps = std::max(1, static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 8));
-    for (int s = 1; s <= steps; ++s) {
-      touch.move(finger, {a.x + (b.x - a.x) * s / steps, a.y + (b.y - a.y) * s / steps});
-      h.run(std::chrono::milliseconds(16));
+void Player::dragAlong(const std::vector<engine::Point>& path) {
+  constexpr int kSteps = 12;
+  h.engine.touch.down(0, path.front());
+  h.run(std::chrono::milliseconds(30));
+  for (std::size_t leg = 1; leg < path.size(); ++leg) {
+    const engine::Point from = path[leg - 1], to = path[leg];
+    for (int i = 1; i <= kSteps; ++i) {
+      const double t = static_cast<double>(i) / kSteps;
+      h.engine.touch.move(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+      h.run(std::chrono::milliseconds(20));
     }
   }
-  touch.up(finger, path.back());
-  for (int i = 0; i < 400 && h.app->global.isTouch && !solved(); ++i) h.run(std::chrono::milliseconds(50));
-  listen();
+  h.engine.touch.up(0, path.back());
+  waitUnlocked();
 }
 
 std::vector<SeenNumber> Player::settledNumbers(double top, double bottom, std::size_t count) {
+  return settledNumbersIn(engine::Box::of(-1e9, top, 1e9, bottom), count);
+}
+
+std::vector<SeenNumber> Player::settledNumbersIn(engine::Box area, std::size_t count) {
   // A child waits until the answers have come in and stand still.
   std::vector<SeenNumber> last;
   for (int i = 0; i < 200; ++i) {
-    auto now = numbers(top, bottom);
+    auto now = numbersIn(area);
     const bool same = now.size() == last.size() &&
                       std::equal(now.begin(), now.end(), last.begin(),
                                  [](const SeenNumber& a, const SeenNumber& b) { return a.box == b.box; });

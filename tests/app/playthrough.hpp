@@ -20,8 +20,11 @@ struct Player {
   void listen();  // takes in what was played since the last look
   // Numbers fully shown in a band of the stage (top <= centre y <= bottom).
   std::vector<SeenNumber> numbers(double top, double bottom) const;
-  // Waits until count numbers stand still in the band, and gives them.
+  // Numbers fully shown whose centre lies in the box.
+  std::vector<SeenNumber> numbersIn(engine::Box area) const;
+  // Waits until count numbers stand still in the band (or the box), and gives them.
   std::vector<SeenNumber> settledNumbers(double top, double bottom, std::size_t count);
+  std::vector<SeenNumber> settledNumbersIn(engine::Box area, std::size_t count);
   // Pictures fully shown whose path is one of the given.
   std::vector<engine::Leaf> pictures(const std::vector<std::string>& among) const;
   // Waits until count such pictures are fully shown, and gives them.
@@ -30,9 +33,12 @@ struct Player {
   bool titleIs(const std::string& key);
   // Taps the centre of the box and waits until input is free again (or the page is solved).
   void tapAndWait(engine::Point p);
-  // Puts a finger down at the first point, slides it through the others in small steps, lifts it at
-  // the last and waits as tapAndWait does.
-  void dragAndWait(const std::vector<engine::Point>& path, int finger = 0);
+  // Drags from one point to another in small steps, lets go and waits as tapAndWait does.
+  void dragAndWait(engine::Point from, engine::Point to) { dragAlong({from, to}); }
+  // The same through every point of the path in turn, with one finger.
+  void dragAlong(const std::vector<engine::Point>& path);
+  // Waits until input is free again (or the page is solved), at most 20 s.
+  void waitUnlocked();
   bool solved() const { return h.app->global.win; }
   // Taps a wrong number answer in the band once, then the right one.
   void answerNumber(int right, double top = 350, double bottom = 470);

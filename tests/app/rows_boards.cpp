@@ -67,10 +67,10 @@ void numberPath(Player& p) {
   ASSERT_TRUE(extend()) << "ten tiles count on from " << tiles[start].value;
   std::vector<Point> first, rest;
   for (std::size_t i = 0; i < path.size(); ++i) (i < 5 ? first : rest).push_back(tiles[path[i]].box.center());
-  p.dragAndWait(first);
+  p.dragAlong(first);
   ASSERT_FALSE(p.solved()) << "half a path does not solve the page";
   rest.insert(rest.begin(), first.back());
-  p.dragAndWait(rest);
+  p.dragAlong(rest);
 }
 
 // The row repeats with period three: the covered card shows what stands three places away.
@@ -111,13 +111,13 @@ void shapeSort(Player& p) {
   ASSERT_FALSE(matching.empty());
   const Point middle = frame.center();
   if (!other.empty()) {
-    p.dragAndWait({other[0], middle});
+    p.dragAndWait(other[0], middle);
     ASSERT_FALSE(p.solved()) << "a shape of another kind is no match";
   }
   for (std::size_t i = 0; i < matching.size(); ++i) {
     const Point to{middle.x + 70.0 * (static_cast<double>(i % 3) - 1),
                    middle.y + 70.0 * (static_cast<double>(i / 3) - 1)};
-    p.dragAndWait({matching[i], to});
+    p.dragAndWait(matching[i], to);
   }
 }
 
@@ -191,9 +191,9 @@ void fruitPlate(Player& p) {
     return Point{big.x + a11 * v.x + a12 * v.y, big.y + a21 * v.x + a22 * v.y};
   };
   auto first = waiting.begin(), second = std::next(first);
-  p.dragAndWait({first->second, placeOf(second->first)});
+  p.dragAndWait(first->second, placeOf(second->first));
   ASSERT_FALSE(p.solved()) << "another fruit's place";
-  for (const auto& [fruit, at] : waiting) p.dragAndWait({at, placeOf(fruit)});
+  for (const auto& [fruit, at] : waiting) p.dragAndWait(at, placeOf(fruit));
   runUntilSolved(p);
 }
 
@@ -211,16 +211,16 @@ void polygonDrawing(Player& p) {
     const double a = -M_PI / 2 + 2 * M_PI * k / n;
     corners.push_back({455 + 150 * std::cos(a), 268 + 150 * std::sin(a)});
   }
-  p.dragAndWait({{300, 300}, {330, 300}});
+  p.dragAndWait({300, 300}, {330, 300});
   ASSERT_TRUE(p.numbers(80, 460).empty()) << "a short stroke leaves nothing";
-  p.dragAndWait({corners[0], corners[1]});
+  p.dragAndWait(corners[0], corners[1]);
   for (int k = 2; k < n; ++k) {
     const SeenNumber* newest = nullptr;
     const auto seen = p.numbers(80, 460);
     for (const auto& c : seen)
       if (c.value == k) newest = &c;
     ASSERT_NE(newest, nullptr) << "corner " << k;
-    p.dragAndWait({newest->box.center(), corners[static_cast<std::size_t>(k)]});
+    p.dragAndWait(newest->box.center(), corners[static_cast<std::size_t>(k)]);
   }
   runUntilSolved(p);
 }

@@ -89,4 +89,39 @@ void PieceDrag::sendHome(const engine::ObjectRef& piece, engine::Duration d) {
   }
 }
 
+DragPage::DragPage(App& app, ActivitySetup setup, Channel says, Duration home)
+    : Activity(app, setup),
+      finger_(engine().touch),
+      drag_(*this, finger_, func()),
+      says_(says),
+      home_(home) {}
+
+void DragPage::draggable(const engine::ObjectRef& piece, SoundRef name, bool press,
+                         std::function<void()> judge) {
+  std::weak_ptr<engine::DisplayObject> weak = piece;
+  auto pick = [this, weak, name, press] {
+    auto p = weak.lock();
+    if (!p || locked()) return false;
+    func().hideCtr(panel());
+    if (press) eff().click(p, {.time = 50});
+    lock();
+    mascot().fnormal();
+    stop(says_);
+    said_ = lengthOf(name);
+    play(name, says_);
+    return true;
+  };
+  drag_.add(piece, {pick, std::move(judge)});
+}
+
+void DragPage::missed(const engine::ObjectRef& piece) {
+  drag_.sendHome(piece, home_);
+  after(said_, [this] { unlock(); });
+}
+
+void DragPage::misplaced(const engine::ObjectRef& piece) {
+  drag_.sendHome(piece, home_);
+  mascot().flose({}, [this] { unlock(); });
+}
+
 }  // namespace mirevo

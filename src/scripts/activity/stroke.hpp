@@ -7,6 +7,7 @@
 //   Bands      rubber bands: straight lines from fixed points to the finger, drawn afresh on each move
 //   PieceDrag  pieces that follow the finger at the offset they were taken at, leave a sparkle trail
 //              and fly home; a flight stops when its piece is taken again
+//   DragPage   a page whose pieces say their name when taken and are judged where they are dropped
 
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "scripts/activity/activity.hpp"
 
 namespace mirevo {
 
@@ -88,6 +90,28 @@ class PieceDrag {
   Func& func_;
   std::weak_ptr<engine::Group> trail_;
   std::vector<std::shared_ptr<Piece>> pieces_;
+};
+
+class DragPage : public Activity {
+ protected:
+  // Taken pieces say their name on the channel; missed ones fly home in `home`.
+  DragPage(App& app, ActivitySetup setup, Channel says, Duration home);
+
+  // Makes the piece draggable. Taking it collapses the control panel, presses it when `press` is set,
+  // locks input, sends the mascot back to its idle and says the name; dropping it calls judge.
+  void draggable(const engine::ObjectRef& piece, SoundRef name, bool press, std::function<void()> judge);
+  // A drop on no place: the piece flies home and input unlocks once its name has had its time.
+  void missed(const engine::ObjectRef& piece);
+  // A drop on another piece's place: it flies home and the mascot is sorry.
+  void misplaced(const engine::ObjectRef& piece);
+  PieceDrag& drag() { return drag_; }
+
+ private:
+  OneFinger finger_;
+  PieceDrag drag_;
+  Channel says_;
+  Duration home_;
+  Duration said_{};  // the length of the name said when the piece was taken
 };
 
 // The stage point in the coordinates of the group.

@@ -32,16 +32,16 @@ struct FruitPlate {
   std::vector<engine::ObjectRef> arr;  // the places of fruits 1, 4 and 5
 };
 
-class FruitPlateScene : public Activity {
+class FruitPlateScene : public DragPage {
  public:
   explicit FruitPlateScene(App& app)
-      : Activity(app, {.number = 28,
-                       .levelAsText = true,
-                       .titleKey = "_28",
-                       .openDelay = 500ms,
-                       .panelAboveTitle = false}),
-        finger_(engine().touch),
-        drag_(*this, finger_, func()) {}
+      : DragPage(app,
+                 {.number = 28,
+                  .levelAsText = true,
+                  .titleKey = "_28",
+                  .openDelay = 500ms,
+                  .panelAboveTitle = false},
+                 Channel::Explore, 300ms) {}
 
  private:
   void build() override;
@@ -51,7 +51,6 @@ class FruitPlateScene : public Activity {
   void fruitScale(engine::DisplayObject& fruit, double sx, double sy);
   void rota(double angle);
   void arrive();
-  bool pick(std::size_t fruit);
   void drop(std::size_t fruit);
   Script closing();
 
@@ -60,9 +59,6 @@ class FruitPlateScene : public Activity {
   FruitPlate mau_, play_;  // the model and the big plate
   double goc_ = 0;         // the turn of this visit, degrees
   int sl_ = 0;             // fruits put back
-  Duration said_{};        // the length of the name said when the fruit was taken
-  OneFinger finger_;
-  PieceDrag drag_;
 };
 
 void FruitPlateScene::fruitScale(engine::DisplayObject& fruit, double sx, double sy) {
@@ -115,7 +111,7 @@ void FruitPlateScene::build() {
       Tap::Explore);
   play_ = plate(exercise(), 1);
   play_.group->moveTo({400, 275});
-  drag_.trailInto(bottom());
+  drag().trailInto(bottom());
 }
 
 void FruitPlateScene::rota(double angle) {
@@ -146,34 +142,20 @@ void FruitPlateScene::arrive() {
     fruit->rotation = 0;
     exercise().insert(fruit);
     fruitScale(*fruit, app().global.dxSacle, app().global.dySacle);
-    drag_.add(fruit, {[this, i] { return pick(i); }, [this, i] { drop(i); }});
+    draggable(fruit, app().aud.item[names_[i]], false, [this, i] { drop(i); });
     eff().show(fruit, Show::ZoomIn, {.time = 300});
   }
-}
-
-bool FruitPlateScene::pick(std::size_t fruit) {
-  if (locked()) return false;
-  func().hideCtr(panel());
-  lock();
-  mascot().fnormal();
-  stop(Channel::Explore);
-  const SoundRef name = app().aud.item[names_[fruit]];
-  said_ = lengthOf(name);
-  play(name, Channel::Explore);
-  return true;
 }
 
 void FruitPlateScene::drop(std::size_t fruit) {
   const auto& obj = play_.item[fruit];
   const auto place = gfunc::_objInArrobj(*obj, play_.arr);
   if (!place) {
-    drag_.sendHome(obj, 300ms);
-    after(said_, [this] { unlock(); });
+    missed(obj);
     return;
   }
   if (kLeaving[*place] != fruit) {
-    drag_.sendHome(obj, 300ms);
-    mascot().flose({}, [this] { unlock(); });
+    misplaced(obj);
     return;
   }
   const auto& target = play_.arr[*place];

@@ -18,7 +18,6 @@ constexpr engine::Point kFrame{300, 290};
 constexpr double kFrameWidth = 300, kFrameHeight = 310;
 // How long the sample's entrance takes ("zoom+" of 400 ms and its settling third).
 constexpr engine::Duration kSampleIn = 400ms + 400ms / 3;
-constexpr engine::Duration kHome = 400ms;
 const std::array<engine::Point, 9> kPlaces{{{505, 180},
                                             {610, 180},
                                             {715, 180},
@@ -29,22 +28,21 @@ const std::array<engine::Point, 9> kPlaces{{{505, 180},
                                             {610, 400},
                                             {715, 400}}};
 
-class ShapeSort : public Activity {
+class ShapeSort : public DragPage {
  public:
   explicit ShapeSort(App& app)
-      : Activity(app, {.number = 26,
-                       .levelAsText = true,
-                       .titleKey = "_26",
-                       .titleY = 30,
-                       .openDelay = 500ms,
-                       .panelAboveTitle = false}),
-        finger_(engine().touch),
-        drag_(*this, finger_, func()) {}
+      : DragPage(app,
+                 {.number = 26,
+                  .levelAsText = true,
+                  .titleKey = "_26",
+                  .titleY = 30,
+                  .openDelay = 500ms,
+                  .panelAboveTitle = false},
+                 Channel::Answer, 400ms) {}
 
  private:
   void build() override;
   Script intro() override;
-  bool pick(const ShapePictureRef& shape);
   void drop(const ShapePictureRef& shape);
 
   engine::GroupRef khung_;  // the frame
@@ -52,9 +50,6 @@ class ShapeSort : public Activity {
   ShapePictureRef mau_;     // the sample
   std::vector<ShapePictureRef> obj_;
   int len_ = 0, sl_ = 0;  // shapes of the sample's kind; of them, dropped into the frame
-  Duration said_{};       // the length of the name said when the shape was taken
-  OneFinger finger_;
-  PieceDrag drag_;
 };
 
 void ShapeSort::build() {
@@ -86,11 +81,13 @@ void ShapeSort::build() {
     free.erase(free.begin() + static_cast<std::ptrdiff_t>(at));
     shape->alpha = 0;
     exercise().insert(shape);
-    itemSound(shape->ten);
-    drag_.add(shape, {[this, shape] { return pick(shape); }, [this, shape] { drop(shape); }});
+    std::weak_ptr<ShapePicture> weak = shape;
+    draggable(shape, itemSound(shape->ten), true, [this, weak] {
+      if (auto s = weak.lock()) drop(s);
+    });
     obj_.push_back(shape);
   }
-  drag_.trailInto(exercise());
+  drag().trailInto(exercise());
 }
 
 Script ShapeSort::intro() {
@@ -101,29 +98,14 @@ Script ShapeSort::intro() {
   for (auto& shape : obj_) eff().show(shape, Show::ZoomIn, {.time = 10.0 * random().between(30, 50)});
 }
 
-bool ShapeSort::pick(const ShapePictureRef& shape) {
-  if (locked()) return false;
-  func().hideCtr(panel());
-  eff().click(shape, {.time = 50});
-  lock();
-  mascot().fnormal();
-  stop(Channel::Answer);
-  const SoundRef name = app().aud.item[shape->ten];
-  said_ = lengthOf(name);
-  play(name, Channel::Answer);
-  return true;
-}
-
 void ShapeSort::drop(const ShapePictureRef& shape) {
   const bool inside = gfunc::objInObj(*shape, *khung_, shape->contentBounds().width() / 2);
   if (!inside) {
-    drag_.sendHome(shape, kHome);
-    after(said_, [this] { unlock(); });
+    missed(shape);
     return;
   }
   if (shape->id != mau_->id) {
-    drag_.sendHome(shape, kHome);
-    mascot().flose({}, [this] { unlock(); });
+    misplaced(shape);
     return;
   }
   play(app().aud.ect.tapdung);
