@@ -17,6 +17,12 @@ std::vector<ActivityRow> countingRows();
 std::vector<ActivityRow> pictureSumRows();
 std::vector<ActivityRow> missingNumberRows();
 std::vector<ActivityRow> equationRows();
+ActivityRow numberPathRow();
+ActivityRow picturePatternRow();
+ActivityRow shapeSortRow();
+ActivityRow polygonSidesRow();
+ActivityRow fruitPlateRow();
+ActivityRow polygonDrawingRow();
 std::vector<ActivityRow> ordinalRows();
 std::vector<ActivityRow> nameAndTapRows();
 ActivityRow signedSlotsRow();
@@ -43,6 +49,9 @@ std::vector<ActivityRow> activityTable() {
   for (auto& row : missingNumberRows()) rows.push_back(std::move(row));
   for (auto& row : compareGroupsRows()) rows.push_back(std::move(row));
   for (auto& row : equationRows()) rows.push_back(std::move(row));
+  for (auto& row : {numberPathRow(), picturePatternRow(), shapeSortRow(), polygonSidesRow(), fruitPlateRow(),
+                    polygonDrawingRow()})
+    rows.push_back(row);
   for (auto& row : ordinalRows()) rows.push_back(std::move(row));
   for (auto& row : nameAndTapRows()) rows.push_back(std::move(row));
   for (auto row : {signedSlotsRow(), compareDragRow(), shellGameRow(), rulerRow()}) rows.push_back(row);

@@ -47,16 +47,19 @@ void Player::waitUnlocked() {
   listen();
 }
 
-void Player::dragAndWait(engine::Point from, engine::Point to) {
+void Player::dragAlong(const std::vector<engine::Point>& path) {
   constexpr int kSteps = 12;
-  h.engine.touch.down(0, from);
+  h.engine.touch.down(0, path.front());
   h.run(std::chrono::milliseconds(30));
-  for (int i = 1; i <= kSteps; ++i) {
-    const double t = static_cast<double>(i) / kSteps;
-    h.engine.touch.move(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-    h.run(std::chrono::milliseconds(20));
+  for (std::size_t leg = 1; leg < path.size(); ++leg) {
+    const engine::Point from = path[leg - 1], to = path[leg];
+    for (int i = 1; i <= kSteps; ++i) {
+      const double t = static_cast<double>(i) / kSteps;
+      h.engine.touch.move(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+      h.run(std::chrono::milliseconds(20));
+    }
   }
-  h.engine.touch.up(0, to);
+  h.engine.touch.up(0, path.back());
   waitUnlocked();
 }
 

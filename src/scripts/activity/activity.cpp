@@ -111,12 +111,15 @@ void Activity::buildExerciseNow() {
   }
 }
 
-void Activity::makeTitle() {
-  auto& g = app_.global;
+engine::ImageRef Activity::titlePicture(engine::Group& group, double x, double y) {
   const auto& titles = app_.imgs().title;
   auto it = titles.find(titleKey_);
-  g.title =
-      engine().display.image(top_.get(), it == titles.end() ? std::string{} : it->second, 400, setup_.titleY);
+  return engine().display.image(&group, it == titles.end() ? std::string{} : it->second, x, y);
+}
+
+void Activity::makeTitle() {
+  auto& g = app_.global;
+  g.title = titlePicture(*top_, 400, setup_.titleY);
   g.title->alpha = 0;
   g.titleNumber = 0;
 }
