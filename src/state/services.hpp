@@ -6,12 +6,23 @@
 #include <string>
 
 #include "engine/outside.hpp"
+#include "engine/services.hpp"
 
 namespace mirevo {
 
 using engine::AdEvent;
 using engine::AdvertService;
 using engine::NetworkProbe;
+
+// The web, links, the app store and other apps.
+struct WebServices {
+  engine::HttpClient& http;
+  engine::LinkOpener& links;
+  engine::StorePopup& store;
+  engine::WebView& webView;
+  engine::InstalledApps& installed;
+  std::string publisherServer;  // "http://host" or "https://host"; empty: no request is made
+};
 
 // The platform's name and facts that pages branch on.
 struct PlatformFacts {
