@@ -72,7 +72,7 @@ class MoreApps : public engine::Scene {
 
 void MoreApps::create() {
   auto& d = app_.engine.display;
-  back_ = app_.engine.scenes.previousName();
+  back_ = app_.engine.scenes.currentName();  // create runs while the scene before is still current
   const CachedRows cache = readMoreAppsCache(app_.services.documents, app_.engine.log);
   const BuiltInRows& built = builtInRows();
 

@@ -14,8 +14,12 @@ using engine::AdEvent;
 using engine::AdvertService;
 using engine::NetworkProbe;
 
-// The web, links, the app store and other apps.
+// The web, links, the app store and other apps. Built only with all of them, so a set of services
+// that forgets them does not compile.
 struct WebServices {
+  WebServices(engine::HttpClient& h, engine::LinkOpener& l, engine::StorePopup& s, engine::WebView& w,
+              engine::InstalledApps& i, std::string server)
+      : http(h), links(l), store(s), webView(w), installed(i), publisherServer(std::move(server)) {}
   engine::HttpClient& http;
   engine::LinkOpener& links;
   engine::StorePopup& store;
