@@ -88,8 +88,9 @@ bool ScrollView::track(const TouchEvent& t) {
   if (!dragging_ && std::abs(moved) > kSlop) dragging_ = true;
   if (dragging_) {
     (look_.horizontal ? content->x : content->y) = -std::clamp(startOffset_ - moved, 0.0, maxOffset());
+    // The speed follows the finger's last moves; a finger that stays put adds nothing to it.
     const double seconds = std::chrono::duration<double>(engine_.now() - lastTime_).count();
-    if (seconds > 0) {
+    if (seconds > 0 && along != lastAlong_) {
       velocity_ = 0.5 * velocity_ + 0.5 * (lastAlong_ - along) / seconds;
       lastAlong_ = along, lastTime_ = engine_.now();
     }

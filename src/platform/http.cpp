@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 namespace platform {
 
@@ -48,7 +49,9 @@ engine::HttpReply fetch(const std::string& url, const std::filesystem::path& fil
   if (!curl) return {.isError = true, .error = "cannot start a transfer"};
 
   const bool toFile = !file.empty();
-  const auto part = std::filesystem::path(file).concat(".part");
+  // A part of its own for each transfer, so two downloads of one name never write into each other.
+  const auto part = std::filesystem::path(file).concat(
+      ".part" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())));
   std::ofstream out;
   if (toFile) {
     out.open(part, std::ios::binary | std::ios::trunc);
