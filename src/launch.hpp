@@ -10,6 +10,9 @@
 #include "engine/engine.hpp"
 #include "platform/advert_standin.hpp"
 #include "platform/audio.hpp"
+#include "platform/http.hpp"
+#include "platform/links.hpp"
+#include "platform/panels.hpp"
 #include "platform/pictures.hpp"
 #include "platform/probe.hpp"
 #include "startup.hpp"
@@ -23,6 +26,7 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> resources;
   std::optional<std::uint64_t> seed;  // default: the clock
   bool sound = true;                  // open a sound device
+  bool openLinks = true;              // hand links to the system's opener; else only log them
 };
 
 // Reads "WxH"; nothing when it is not that.
@@ -41,6 +45,11 @@ struct Launch {
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<platform::TcpProbe> probe;
   std::unique_ptr<platform::AdvertStandIn> adverts;
+  std::unique_ptr<platform::CurlHttp> http;
+  std::unique_ptr<engine::LinkOpener> links;
+  std::unique_ptr<platform::StorePanel> store;
+  std::unique_ptr<platform::WebPanel> webView;
+  platform::NoOtherApps installed;
   std::unique_ptr<App> app;
 
   // The screen changed size: the stretch factors follow from the next page on.

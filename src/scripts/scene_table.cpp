@@ -1,6 +1,7 @@
 #include "scripts/scene_table.hpp"
 
 #include "engine/engine.hpp"
+#include "module/more_apps.hpp"
 #include "scripts/activities.hpp"
 #include "scripts/menu.hpp"
 #include "state/app.hpp"
@@ -12,6 +13,8 @@ void registerScenes(App& app) {
   scenes.add("scripts.menuload", [&app](engine::Engine&) { return makeLoadingScreen(app); });
   scenes.add("scripts.menu", [&app](engine::Engine&) { return makeHomeMenu(app); });
   scenes.add("scripts.app_settings", [&app](engine::Engine&) { return makeSettingsScreen(app); });
+  scenes.add(kMoreAppsScene,
+             [&app](engine::Engine&) { return makeMoreApps(app, std::make_unique<OpenGate>()); });
   for (const auto& [name, make] : activityTable())
     scenes.add(name, [&app, make = make](engine::Engine&) { return make(app); });
 }

@@ -31,6 +31,7 @@ struct AppServices {
   PlatformFacts platform;
   std::filesystem::path documents;
   AdConfig adConfig;
+  WebServices web;
 };
 
 class App {
