@@ -24,6 +24,12 @@ struct Player {
   std::vector<SeenNumber> settledNumbers(double top, double bottom, std::size_t count);
   // Pictures fully shown whose path is one of the given.
   std::vector<engine::Leaf> pictures(const std::vector<std::string>& among) const;
+  // Waits until count of those pictures stand still in the band (top <= centre y <= bottom), and gives
+  // them from left to right.
+  std::vector<engine::Leaf> settledPictures(const std::vector<std::string>& among, double top, double bottom,
+                                            std::size_t count);
+  // Whether something with this name was said since the page opened.
+  bool said(const std::string& name) const;
   // Taps the centre of the box and waits until input is free again (or the page is solved).
   void tapAndWait(engine::Point p);
   bool solved() const { return h.app->global.win; }
