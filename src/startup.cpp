@@ -65,7 +65,11 @@ App::App(engine::Engine& e, AppServices s) : engine(e), files(s.documents, e.log
   registerScenes(*this);
 }
 
-App::~App() = default;
+// The scenes use the app, so they go first.
+App::~App() {
+  engine.scenes.removeAll();
+  engine.scenes.allowChange = nullptr;
+}
 
 SoundRef App::sound(const std::string& name) {
   return engine.audio.load(global.audioFolder + name + global.audioFileType);

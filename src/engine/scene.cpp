@@ -110,6 +110,14 @@ void SceneManager::finishChange(Scene* from, Scene* to) {
   if (current_ == to) to->show(Stage::Did);
 }
 
+void SceneManager::removeAll() {
+  current_ = nullptr;
+  finishPending_ = nullptr;
+  auto built = std::move(built_);
+  built_.clear();
+  for (auto& [name, scene] : built) scene->destroy();
+}
+
 void SceneManager::remove(const std::string& name) {
   engine_.defer([this, name] {
     auto it = built_.find(name);

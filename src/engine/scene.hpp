@@ -86,6 +86,8 @@ class SceneManager {
   void go(const std::string& name, SceneChange change = {});
   // Destroys a scene that is not on screen (deferred to the next safe point).
   void remove(const std::string& name);
+  // Destroys every scene now; for whoever owns what the scenes use, before it goes.
+  void removeAll();
 
   Scene* current() const { return current_; }
   std::string currentName() const { return current_ ? current_->name() : std::string{}; }

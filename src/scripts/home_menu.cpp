@@ -49,6 +49,7 @@ class HomeMenu : public engine::Scene {
   engine::ButtonRef easy_, hard_, settings_;
   engine::TimerRef wheels_;
   int cloudTicks_ = 0, childTicks_ = 0;
+  std::vector<std::shared_ptr<std::function<void()>>> scrollers_;
 };
 
 engine::ImageRef HomeMenu::picture(const std::string& path, double x, double y, bool corrected) {
@@ -74,19 +75,23 @@ engine::TimerRef HomeMenu::every(double ms, std::function<void()> fn) {
 }
 
 void HomeMenu::scroll(const engine::ObjectRef& obj, double left, double middle, double restart, double ms) {
+  // The scene keeps each scroll's step; the step holds itself only weakly, so nothing loops.
+  auto step = std::make_shared<std::function<void()>>();
+  scrollers_.push_back(step);
   std::weak_ptr<engine::DisplayObject> weak = obj;
-  std::shared_ptr<std::function<void()>> next = std::make_shared<std::function<void()>>();
-  *next = [this, weak, next, left, middle, restart, ms] {
+  std::weak_ptr<std::function<void()>> self = step;
+  *step = [this, weak, self, left, middle, restart, ms] {
     auto o = weak.lock();
-    if (!o) return;
+    auto again = self.lock();
+    if (!o || !again) return;
     if (std::abs(o->x - left) < 1e-6) {
       o->x = restart;
-      move(o, {.x = middle}, ms, *next);
+      move(o, {.x = middle}, ms, *again);
     } else {
-      move(o, {.x = left}, ms, *next);
+      move(o, {.x = left}, ms, *again);
     }
   };
-  move(obj, {.x = obj->x < middle ? left : middle}, ms, *next);
+  move(obj, {.x = obj->x < middle ? left : middle}, ms, *step);
 }
 
 void HomeMenu::sendCloud(double x, double y) {

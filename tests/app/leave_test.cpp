@@ -34,10 +34,10 @@ std::string nameOf(const testing::TestParamInfo<Case>& info) {
   return n;
 }
 
-const engine::Leaf* shown(const std::vector<engine::Leaf>& leaves, const std::string& picture) {
+std::optional<engine::Leaf> shown(const std::vector<engine::Leaf>& leaves, const std::string& picture) {
   for (const auto& l : leaves)
-    if (l.picture == picture && l.alpha > 0.3) return &l;
-  return nullptr;
+    if (l.picture == picture && l.alpha > 0.3) return l;
+  return std::nullopt;
 }
 
 bool lateVoice(const std::vector<engine::Audio::Played>& played) {
@@ -73,12 +73,12 @@ TEST_P(Leave, NothingOfTheLeftPageActsAfterwards) {
   }
 
   // Open the panel, then skip or go home.
-  if (const auto* tab = shown(h.look(), imgs.show_hide_over[0])) {
+  if (const auto tab = shown(h.look(), imgs.show_hide_over[0])) {
     h.tap(tab->box.center());
     h.run(400ms);
   }
-  const auto* button = shown(h.look(), c.home ? imgs.btnhome[0] : imgs.btnskip[0]);
-  ASSERT_NE(button, nullptr);
+  const auto button = shown(h.look(), c.home ? imgs.btnhome[0] : imgs.btnskip[0]);
+  ASSERT_TRUE(button);
   const int counted = h.app->global.slwwin;
   h.tap(button->box.center());
   h.engine.audio.takePlayed();  // what the page said before it was left is its own

@@ -11,10 +11,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const engine::Leaf* find(const std::vector<engine::Leaf>& leaves, const std::string& picture) {
+std::optional<engine::Leaf> find(const std::vector<engine::Leaf>& leaves, const std::string& picture) {
   for (const auto& l : leaves)
-    if (l.picture == picture && l.alpha > 0.99) return &l;
-  return nullptr;
+    if (l.picture == picture && l.alpha > 0.99) return l;
+  return std::nullopt;
 }
 
 bool heard(const std::vector<engine::Audio::Played>& played, const std::string& name, int channel = -1) {
@@ -32,9 +32,27 @@ TEST(MainRoad, FromTheLoadingScreenToASolvedHowManyPage) {
   h.run(1s);  // the buttons come in
 
   const auto& imgs = h.app->imgs();
-  const auto* easy = find(h.look(), imgs.btnpre_k[0]);
-  ASSERT_NE(easy, nullptr);
+  const auto easy = find(h.look(), imgs.btnpre_k[0]);
+  ASSERT_TRUE(easy);
   h.tap(*easy);
+  // The series opens a random page; the skip button leads on to the how-many page. The control
+  // panel starts folded away: its tab opens it.
+  h.run(3s);
+  for (int skips = 0; skips < 60 && h.scene() != "scripts.play8"; ++skips) {
+    if (!find(h.look(), imgs.btnskip[0])) {
+      const auto leaves = h.look();
+      const auto tab = std::find_if(leaves.begin(), leaves.end(), [&](const engine::Leaf& l) {
+        return l.picture == imgs.show_hide_over[0];
+      });
+      ASSERT_NE(tab, leaves.end()) << h.scene();
+      h.tap(*tab);
+      h.run(1500ms);
+    }
+    const auto skip = find(h.look(), imgs.btnskip[0]);
+    ASSERT_TRUE(skip) << h.scene();
+    h.tap(*skip);
+    h.run(700ms);
+  }
   ASSERT_TRUE(h.runUntilScene("scripts.play8", 5s));
   h.engine.audio.takePlayed();
   ASSERT_TRUE(h.runUntilUnlocked());
@@ -68,9 +86,11 @@ TEST(MainRoad, FromTheLoadingScreenToASolvedHowManyPage) {
   EXPECT_FALSE(h.app->global.win);
 
   h.tap(right->box.center());
-  h.run(20s);
-  played = h.engine.audio.takePlayed();
+  // The next page, once it opens behind the closed frame, starts unsolved again.
+  for (int i = 0; i < 400 && !h.app->global.win; ++i) h.run(50ms);
   EXPECT_TRUE(h.app->global.win);
+  h.run(1s);
+  played = h.engine.audio.takePlayed();
   EXPECT_TRUE(heard(played, "_tapdung"));
   EXPECT_TRUE(heard(played, "_bgwin1"));
   EXPECT_TRUE(heard(played, std::to_string(animals)));  // the count reached the last animal

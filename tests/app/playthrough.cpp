@@ -1,5 +1,7 @@
 #include "app/playthrough.hpp"
 
+#include "sources/imgs.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,6 +81,23 @@ std::vector<SeenNumber> Player::settledNumbers(double top, double bottom, std::s
     h.run(std::chrono::milliseconds(50));
   }
   return last;
+}
+
+std::vector<engine::Leaf> Player::shownPictures(const std::vector<std::string>& among, std::size_t count) {
+  for (int i = 0; i < 200 && pictures(among).size() != count; ++i) h.run(std::chrono::milliseconds(50));
+  return pictures(among);
+}
+
+bool Player::titleIs(const std::string& key) {
+  const auto& titles = h.app->imgs().title;
+  const auto it = titles.find(key);
+  if (it == titles.end()) return false;
+  // The title fades in as the page opens; a quick child may be there first.
+  for (int i = 0; i < 20; ++i) {
+    if (!pictures({it->second}).empty()) return true;
+    h.run(std::chrono::milliseconds(50));
+  }
+  return false;
 }
 
 void Player::answerNumber(int right, double top, double bottom) {

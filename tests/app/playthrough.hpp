@@ -30,6 +30,10 @@ struct Player {
                                             std::size_t count);
   // Whether something with this name was said since the page opened.
   bool said(const std::string& name) const;
+  // Waits until count such pictures are fully shown, and gives them.
+  std::vector<engine::Leaf> shownPictures(const std::vector<std::string>& among, std::size_t count);
+  // The instruction picture on show is the one of this title key (waits a moment for it).
+  bool titleIs(const std::string& key);
   // Taps the centre of the box and waits until input is free again (or the page is solved).
   void tapAndWait(engine::Point p);
   bool solved() const { return h.app->global.win; }

@@ -226,11 +226,8 @@ void blockTowers(Player& p) {
   for (int h = 2; h <= 10; ++h) towers.push_back("imgs/ctrl/play/block" + std::to_string(h) + ".png");
   const auto shown = p.settledPictures(towers, 0, 480, 2);
   ASSERT_EQ(shown.size(), 2u);
-  p.h.run(300ms);  // the title has faded in
-  const auto& titles = imgsOf(p).title;
-  const auto seen = p.look();
-  const bool taller =
-      std::any_of(seen.begin(), seen.end(), [&](const auto& l) { return l.picture == titles.at("7-1"); });
+  const bool taller = p.titleIs("7-1");
+  ASSERT_TRUE(taller || p.titleIs("7-2"));
   auto height = [](const std::string& path) {
     return std::stoi(std::regex_replace(path, std::regex(R"(.*block(\d+)\.png)"), "$1"));
   };

@@ -218,6 +218,22 @@ void Activity::onTap(const engine::ObjectRef& target, std::function<void()> reac
   });
 }
 
+void Activity::sayOnTap(const engine::ObjectRef& target, SoundRef sound, Channel channel) {
+  std::weak_ptr<engine::DisplayObject> weak = target;
+  onTap(
+      target,
+      [this, weak, sound, channel] {
+        lock();
+        if (auto t = weak.lock()) eff().click(t, {.time = 50});
+        stop(channel);
+        spawn([](Activity* self, SoundRef s, Channel c) -> Script {
+          co_await self->say(s, c);
+          self->unlock();
+        }(this, sound, channel));
+      },
+      Tap::Explore);
+}
+
 void Activity::approve() {
   mascot().fnormal();
   play(app_.aud.ect.tapdung);

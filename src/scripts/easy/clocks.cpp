@@ -6,7 +6,7 @@
 
 #include "scripts/activities.hpp"
 #include "scripts/activity/bag.hpp"
-#include "scripts/activity/explore.hpp"
+#include "scripts/activity/choice.hpp"
 #include "sources/builders.hpp"
 #include "sources/imgs.hpp"
 #include "state/app.hpp"
@@ -82,15 +82,15 @@ Script ClockPair::tell(std::size_t i) {
 }
 
 // One clock; its digital time is picked from three of different hours.
-class ClockChoice : public ExploringChoice {
+class ClockChoice : public ChoiceActivity {
  public:
   explicit ClockChoice(App& app)
-      : ExploringChoice(app, {.number = 26, .titleKey = "26", .background = 2, .answerPanel = true},
-                        {.slots = {240, 460, 680},
-                         .y = 400,
-                         .stops = {3, 0, 0},
-                         .sayOn = Channel::Explore,
-                         .appearMs = 300}) {}
+      : ChoiceActivity(app, {.number = 26, .titleKey = "26", .background = 2, .answerPanel = true},
+                       {.slots = {240, 460, 680},
+                        .y = 400,
+                        .stops = {3, 0, 0},
+                        .sayOn = Channel::Explore,
+                        .appearMs = 300}) {}
 
  private:
   void build() override;
@@ -104,7 +104,7 @@ void ClockChoice::build() {
   clock->x = 400, clock->y = 235;
   clock->text->isVisible = false;
   exercise().insert(clock);
-  explore(clock, timeName(hour, minutes));
+  sayOnTap(clock, itemSound(timeName(hour, minutes)), Channel::Explore);
 
   auto answer = [&](int h, int m) {
     addAnswer(app().builders().giotext(h, m), itemSound(timeName(h, m)), h);

@@ -6,7 +6,7 @@
 
 #include "scripts/activities.hpp"
 #include "scripts/activity/bag.hpp"
-#include "scripts/activity/explore.hpp"
+#include "scripts/activity/choice.hpp"
 #include "scripts/activity/kicked_ball.hpp"
 #include "sources/builders.hpp"
 #include "sources/imgs.hpp"
@@ -49,15 +49,15 @@ ActivitySetup setupOf(const Pattern& p) {
   return p.look == Look::Scheme ? s : fixedLook(s);
 }
 
-class ShapePattern : public ExploringChoice {
+class ShapePattern : public ChoiceActivity {
  public:
   ShapePattern(App& app, const Pattern& p)
-      : ExploringChoice(app, setupOf(p),
-                        {.slots = {260, 460, 660},
-                         .y = 402,
-                         .stops = {3, 0, 0},
-                         .sayOn = Channel::Explore,
-                         .appearMs = p.answersMs}),
+      : ChoiceActivity(app, setupOf(p),
+                       {.slots = {260, 460, 660},
+                        .y = 402,
+                        .stops = {3, 0, 0},
+                        .sayOn = Channel::Explore,
+                        .appearMs = p.answersMs}),
         p_(p) {}
 
  private:
@@ -93,7 +93,7 @@ void ShapePattern::build() {
     if (p_.kicked) s->alpha = 0;
     ghinh->insert(s);
     if (i < kPlaces - 1)
-      explore(s, s->ten);
+      sayOnTap(s, itemSound(s->ten), Channel::Explore);
     else
       s->isVisible = false;
     hinh_.push_back(s);

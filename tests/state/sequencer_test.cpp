@@ -1,0 +1,104 @@
+// The sequencer and the advert pacing, on the whole app.
+
+#include <gtest/gtest.h>
+
+#include "sources/func.hpp"
+#include "support/app_harness.hpp"
+
+using namespace testing_support;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Solves whatever page is on screen and waits until the next one has opened.
+void finishPage(AppHarness& h) {
+  const std::string was = h.scene();
+  h.app->global.win = true;
+  h.app->func().ranplay();
+  for (int i = 0; i < 200 && h.scene() == was; ++i) h.run(50ms);
+}
+
+}  // namespace
+
+TEST(Sequencer, NeverTheSamePageTwiceAndEachRowOncePerPass) {
+  AppHarness h(5);
+  h.runUntilScene("scripts.menu");
+  h.app->func().oneasy();
+  const auto table = h.app->global.tpllv;
+  int playable = 0;
+  for (const auto& row : table) playable += h.engine.scenes.knows(h.app->func().sceneOf(row.scene));
+  std::vector<int> drawn;
+  for (int i = 0; i < playable * 3; ++i) {
+    const auto row = h.app->func().getLv();
+    if (!drawn.empty() && playable > 1) {
+      EXPECT_NE(row.scene, drawn.back());
+    }
+    h.app->global.curlevel = {row.scene, false};
+    drawn.push_back(row.scene);
+  }
+  // Within the first pass no page comes twice.
+  std::vector<int> first(drawn.begin(), drawn.begin() + playable);
+  std::sort(first.begin(), first.end());
+  EXPECT_EQ(std::adjacent_find(first.begin(), first.end()), first.end());
+}
+
+TEST(Sequencer, TheFifthEndedPageShowsALoadedAdvertWhenKidsModeIsOffAndTheNetworkIsUp) {
+  AppHarness h(7);
+  h.probe.up = true;
+  h.adverts.loaded = true;
+  h.openActivity("scripts.play_3");
+  h.runUntilScene("scripts.play_3");
+  for (int i = 1; i <= 4; ++i) finishPage(h);
+  EXPECT_EQ(h.app->global.slwwin, 4);
+  EXPECT_EQ(h.adverts.shows, 0);
+  const std::string fifth = h.scene();
+  h.app->global.win = true;
+  h.app->func().ranplay();
+  h.run(6s);
+  EXPECT_EQ(h.adverts.shows, 1);
+  EXPECT_EQ(h.scene(), fifth) << "the closed page stays under the advert";
+  EXPECT_EQ(h.app->global.slwwin, -1);
+  // The advert closes: the next page opens at once.
+  h.adverts.listener({"closed", false, ""});
+  h.run(100ms);
+  EXPECT_NE(h.scene(), fifth);
+}
+
+TEST(Sequencer, WithKidsModeOnNoProbeRunsAndNoAdvertIsShown) {
+  AppHarness h(8);
+  h.app->global._isKidmode = true;
+  h.probe.up = true;
+  h.adverts.loaded = true;
+  h.openActivity("scripts.play_3");
+  h.runUntilScene("scripts.play_3");
+  const int probesBefore = h.probe.calls;
+  std::vector<int> counter;
+  for (int i = 0; i < 7; ++i) {
+    finishPage(h);
+    counter.push_back(h.app->global.slwwin);
+  }
+  EXPECT_EQ(counter, (std::vector<int>{1, 2, 3, 4, -1, 0, 1}));
+  EXPECT_EQ(h.probe.calls, probesBefore);
+  EXPECT_EQ(h.adverts.shows, 0);
+  EXPECT_EQ(h.adverts.starts, 0);
+}
+
+TEST(Adverts, AStartThatReportsAnErrorIsNoStart) {
+  AppHarness h(9);
+  h.probe.up = true;
+  h.runUntilScene("scripts.menu");
+  h.run(300ms);
+  ASSERT_EQ(h.adverts.starts, 1);
+  h.adverts.listener({"init", true, "no service"});
+  EXPECT_FALSE(h.app->adverts().adIsInit);
+  EXPECT_EQ(h.adverts.loads, 0);
+  h.app->resume();
+  h.run(1100ms);
+  EXPECT_EQ(h.adverts.starts, 2) << "the resume tries again";
+  h.adverts.listener({"init", false, ""});
+  EXPECT_TRUE(h.app->adverts().adIsInit);
+  EXPECT_EQ(h.adverts.loads, 1);
+  h.app->resume();
+  h.run(1100ms);
+  EXPECT_EQ(h.adverts.starts, 2) << "a started service is not started again";
+}
