@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kPlaces = 4;
 constexpr Duration kZoomGone = 534ms;  // a "zoom-" or "zoom+" exit of 400 ms has ended
+constexpr Duration kCoverIn = 667ms;   // the cover's drop of 500 ms has settled
 
 struct Pattern {
   int number;
@@ -122,7 +123,8 @@ Script ShapePattern::showRow() {
     eff().animation(hinh_[static_cast<std::size_t>(i)], Attention::Pulse, {.time = 500});
     co_await wait(500ms);
   }
-  co_await eff().show(hoi_, Show::FromTop, {.time = 500});  // the cover takes no touches
+  eff().show(hoi_, Show::FromTop, {.time = 500});
+  co_await wait(kCoverIn);
   co_await enterAnswers();
 }
 
