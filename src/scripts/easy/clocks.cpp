@@ -15,6 +15,10 @@ namespace mirevo {
 
 namespace {
 
+constexpr double kDigitsUp = 25;      // the board's digits stand this much above its centre
+constexpr double kTimeLeft = 150;     // the chosen time's left edge, beside the clock
+constexpr double kClearOfClock = 12;  // between that time and the clock's face
+
 int hourFromBag(App& app) {
   return drawFromBag(app.global, app.engine.random, "lv24", upTo(12));
 }
@@ -96,11 +100,13 @@ class ClockChoice : public ChoiceActivity {
   void build() override;
   Script intro() override { return enterAnswers(); }
   Script onRight(Answer& chosen) override;
+
+  ClockFaceRef clock_;
 };
 
 void ClockChoice::build() {
   const int hour = random().between(1, 12), minutes = halfOrWhole(random());
-  auto clock = app().builders().dongho(hour, minutes);
+  auto& clock = clock_ = app().builders().dongho(hour, minutes);
   clock->x = 400, clock->y = 235;
   clock->text->isVisible = false;
   exercise().insert(clock);
@@ -120,10 +126,15 @@ Script ClockChoice::onRight(Answer& chosen) {
   for (auto& other : others(chosen)) eff().hide(other, Hide::ZoomIn, {.time = 300});
   eff().hide(chosen.obj, Hide::ZoomOut, {.time = 300});
   co_await wait(400ms);  // the "zoom-" exit has ended
-  // Shown again left of the clock, and said once more.
+  // Shown again left of the clock, and said once more. A wide time shrinks to keep clear of the
+  // clock's face.
   auto& time = chosen.obj;
   exercise().insert(time);
-  time->x = 150 + time->contentWidth() * time->dxScale.value_or(1) / 2, time->y = 200;
+  const double room = clock_->contentBounds().left - kClearOfClock - kTimeLeft;
+  const double width = time->contentWidth() * time->dxScale.value_or(1);
+  if (width > room)
+    time->dxScale = *time->dxScale * room / width, time->dyScale = *time->dyScale * room / width;
+  time->x = kTimeLeft + std::min(width, room) / 2, time->y = 200;
   time->dx = time->x, time->dy = time->y;
   eff().show(time, Show::ZoomIn, {.time = 300});
   co_await say(chosen.sound);
@@ -180,12 +191,14 @@ void DigitalClock::build() {
     return size.width * 0.8 * app().global.dxSacle;
   };
   if (hour < 10) {
-    digit(hour, c - widthOf(hour), y0 - 25);
+    digit(hour, c - widthOf(hour), y0 - kDigitsUp);
   } else {
-    auto one = digit(1, c - 2 * widthOf(1) - 10, y0 - (hour == 11 ? 20 : 30));
+    // Level with the minutes: the digit pictures all have one height.
+    auto one = digit(1, c - 2 * widthOf(1) - 10, y0 - kDigitsUp);
     beside(one, hour % 10);
   }
-  auto tens = minutes ? digit(3, c + widthOf(3), y0 - 25) : digit(0, c + widthOf(0) - 5, y0 - 25);
+  auto tens =
+      minutes ? digit(3, c + widthOf(3), y0 - kDigitsUp) : digit(0, c + widthOf(0) - 5, y0 - kDigitsUp);
   beside(tens, 0);
 
   time_ = itemSound(timeName(hour, minutes));

@@ -3,6 +3,7 @@
 //   a puzzle: the scattered pieces are dragged back into the faint outline;
 //   a choice: of three fraction cards, the one that the coloured figure shows.
 
+#include <algorithm>
 #include <optional>
 
 #include "scripts/activities.hpp"
@@ -29,6 +30,8 @@ Fraction fromBag(App& app, const char* bag) {
 }
 
 const Rgb kCounted{255, 0, 0};
+constexpr double kPageRight = 760;  // the inner edge of the page frame on the right
+constexpr double kShowSize = 90;    // the demonstrated figure, which rises to just under the frame's top
 constexpr Duration kCountStep = 600ms;
 
 void tint(const FractionPieceRef& piece, Rgb c, double alpha = 1) {
@@ -90,7 +93,7 @@ class FractionShow : public Counting<Activity> {
 
 void FractionShow::build() {
   f_ = fromBag(app(), "lv31");
-  ps_ = app().builders().phanso(f_.mau, exerciseRef(), {.cmau = {0, 0, 255}, .size = 100});
+  ps_ = app().builders().phanso(f_.mau, exerciseRef(), {.cmau = {0, 0, 255}, .size = kShowSize});
   ps_->x = 460, ps_->y = 260;
   exercise().insert(ps_);
   onTap(
@@ -109,11 +112,15 @@ void FractionShow::build() {
   for (const engine::ObjectRef& part :
        {engine::ObjectRef(num_.tu), engine::ObjectRef(num_.line), engine::ObjectRef(num_.mau)})
     part->alpha = 0;
-  text_ = app().letter().createtextlower(app().global.nameps[f_.tu][f_.mau], {.size = 60});
+  text_ = app().letter().createtextlower(app().global.nameps[f_.tu][f_.mau],
+                                         {.size = 60, .img = &app().imgs().alph1});
   text_->alpha = 0;
   so_->insert(text_);
+  // The name starts 30 right of the written fraction; a long one shrinks to end inside the page.
   const double right = num_.group->contentBounds().right - so_->x;
-  text_->x = right + text_->contentBounds().width() / 2 + 30, text_->y = 40;
+  const double room = kPageRight - so_->x - right - 30, width = text_->contentBounds().width();
+  if (width > room) text_->setScale(room / width);
+  text_->x = right + std::min(width, room) / 2 + 30, text_->y = 40;
 }
 
 Script FractionShow::demonstrate() {
