@@ -15,6 +15,12 @@ std::vector<ActivityRow> fractionRows();      // play31, play32, play33
 ActivityRow blockTowersRow();                 // play39
 std::vector<ActivityRow> ballKickRows();      // play40, play41
 std::vector<ActivityRow> equationRows();
+std::vector<ActivityRow> ordinalRows();
+std::vector<ActivityRow> nameAndTapRows();
+ActivityRow orderedTapsRow();
+ActivityRow tileSumsRow();
+std::vector<ActivityRow> resultCardRows();
+ActivityRow trueFalseRow();
 
 std::vector<ActivityRow> activityTable() {
   std::vector<ActivityRow> rows = {largestSumRow(), howManyRow(), compareSignRow(), countDownRow(),
@@ -26,6 +32,12 @@ std::vector<ActivityRow> activityTable() {
   for (auto& row : ballKickRows()) rows.push_back(std::move(row));
   for (auto& row : compareGroupsRows()) rows.push_back(std::move(row));
   for (auto& row : equationRows()) rows.push_back(std::move(row));
+  for (auto& row : ordinalRows()) rows.push_back(std::move(row));
+  for (auto& row : nameAndTapRows()) rows.push_back(std::move(row));
+  rows.push_back(orderedTapsRow());
+  rows.push_back(tileSumsRow());
+  for (auto& row : resultCardRows()) rows.push_back(std::move(row));
+  rows.push_back(trueFalseRow());
   return rows;
 }
 

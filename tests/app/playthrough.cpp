@@ -22,9 +22,13 @@ void Player::listen() {
 }
 
 std::vector<SeenNumber> Player::numbers(double top, double bottom) const {
+  return numbersIn(engine::Box::of(-1e9, top, 1e9, bottom));
+}
+
+std::vector<SeenNumber> Player::numbersIn(engine::Box area) const {
   std::vector<SeenNumber> out;
   for (const auto& n : readNumbers(look()))
-    if (n.alpha > 0.99 && n.box.center().y >= top && n.box.center().y <= bottom) out.push_back(n);
+    if (n.alpha > 0.99 && area.contains(n.box.center())) out.push_back(n);
   return out;
 }
 
@@ -69,10 +73,14 @@ void Player::tapAndWait(engine::Point p) {
 }
 
 std::vector<SeenNumber> Player::settledNumbers(double top, double bottom, std::size_t count) {
+  return settledNumbersIn(engine::Box::of(-1e9, top, 1e9, bottom), count);
+}
+
+std::vector<SeenNumber> Player::settledNumbersIn(engine::Box area, std::size_t count) {
   // A child waits until the answers have come in and stand still.
   std::vector<SeenNumber> last;
   for (int i = 0; i < 200; ++i) {
-    auto now = numbers(top, bottom);
+    auto now = numbersIn(area);
     const bool same = now.size() == last.size() &&
                       std::equal(now.begin(), now.end(), last.begin(),
                                  [](const SeenNumber& a, const SeenNumber& b) { return a.box == b.box; });

@@ -20,8 +20,11 @@ struct Player {
   void listen();  // takes in what was played since the last look
   // Numbers fully shown in a band of the stage (top <= centre y <= bottom).
   std::vector<SeenNumber> numbers(double top, double bottom) const;
-  // Waits until count numbers stand still in the band, and gives them.
+  // Numbers fully shown whose centre lies in the box.
+  std::vector<SeenNumber> numbersIn(engine::Box area) const;
+  // Waits until count numbers stand still in the band (or the box), and gives them.
   std::vector<SeenNumber> settledNumbers(double top, double bottom, std::size_t count);
+  std::vector<SeenNumber> settledNumbersIn(engine::Box area, std::size_t count);
   // Pictures fully shown whose path is one of the given.
   std::vector<engine::Leaf> pictures(const std::vector<std::string>& among) const;
   // Waits until count of those pictures stand still in the band (top <= centre y <= bottom), and gives
