@@ -11,7 +11,8 @@ ActivityRow countDownRow();
 ActivityRow countDownAnimalsRow();
 std::vector<ActivityRow> shapePatternRows();  // play19, play42
 std::vector<ActivityRow> clockRows();         // play24, play26, play37
-std::vector<ActivityRow> fractionRows();      // play31, play32, play33
+std::vector<ActivityRow> fractionRows();      // play31, play33
+ActivityRow fractionPuzzleRow();              // play32
 ActivityRow blockTowersRow();                 // play39
 std::vector<ActivityRow> ballKickRows();      // play40, play41
 std::vector<ActivityRow> equationRows();
@@ -28,6 +29,7 @@ std::vector<ActivityRow> activityTable() {
   for (auto& row : shapePatternRows()) rows.push_back(std::move(row));
   for (auto& row : clockRows()) rows.push_back(std::move(row));
   for (auto& row : fractionRows()) rows.push_back(std::move(row));
+  rows.push_back(fractionPuzzleRow());
   rows.push_back(blockTowersRow());
   for (auto& row : ballKickRows()) rows.push_back(std::move(row));
   for (auto& row : compareGroupsRows()) rows.push_back(std::move(row));
