@@ -15,13 +15,27 @@ std::vector<ActivityRow> fractionRows();      // play31, play33
 ActivityRow fractionPuzzleRow();              // play32
 ActivityRow blockTowersRow();                 // play39
 std::vector<ActivityRow> ballKickRows();      // play40, play41
+std::vector<ActivityRow> countingRows();
+std::vector<ActivityRow> pictureSumRows();
+std::vector<ActivityRow> missingNumberRows();
 std::vector<ActivityRow> equationRows();
 std::vector<ActivityRow> ordinalRows();
 std::vector<ActivityRow> nameAndTapRows();
+ActivityRow signedSlotsRow();
+ActivityRow compareDragRow();
+ActivityRow shellGameRow();
+ActivityRow rulerRow();
+std::vector<ActivityRow> balanceRows();
+ActivityRow fruitBasketsRow();
 ActivityRow orderedTapsRow();
 ActivityRow tileSumsRow();
 std::vector<ActivityRow> resultCardRows();
 ActivityRow trueFalseRow();
+ActivityRow keyboardSpellingRow();
+ActivityRow missingLetterRow();
+ActivityRow tracingWordRow();
+ActivityRow vocabularyRow();
+std::vector<ActivityRow> spellingRows();
 
 std::vector<ActivityRow> activityTable() {
   std::vector<ActivityRow> rows = {largestSumRow(), howManyRow(), compareSignRow(), countDownRow(),
@@ -32,14 +46,26 @@ std::vector<ActivityRow> activityTable() {
   rows.push_back(fractionPuzzleRow());
   rows.push_back(blockTowersRow());
   for (auto& row : ballKickRows()) rows.push_back(std::move(row));
+  for (auto& row : countingRows()) rows.push_back(std::move(row));
+  for (auto& row : pictureSumRows()) rows.push_back(std::move(row));
+  for (auto& row : missingNumberRows()) rows.push_back(std::move(row));
   for (auto& row : compareGroupsRows()) rows.push_back(std::move(row));
   for (auto& row : equationRows()) rows.push_back(std::move(row));
   for (auto& row : ordinalRows()) rows.push_back(std::move(row));
   for (auto& row : nameAndTapRows()) rows.push_back(std::move(row));
+  for (auto row : {signedSlotsRow(), compareDragRow(), shellGameRow(), rulerRow()}) rows.push_back(row);
+  for (auto& row : balanceRows()) rows.push_back(std::move(row));
+  rows.push_back(fruitBasketsRow());
   rows.push_back(orderedTapsRow());
   rows.push_back(tileSumsRow());
   for (auto& row : resultCardRows()) rows.push_back(std::move(row));
   rows.push_back(trueFalseRow());
+  // The word pages.
+  rows.push_back(vocabularyRow());
+  for (auto& row : spellingRows()) rows.push_back(std::move(row));  // play17, play18, play_15
+  rows.push_back(missingLetterRow());
+  rows.push_back(tracingWordRow());
+  rows.push_back(keyboardSpellingRow());
   return rows;
 }
 

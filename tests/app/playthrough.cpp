@@ -68,8 +68,25 @@ bool Player::said(const std::string& name) const {
 
 void Player::tapAndWait(engine::Point p) {
   h.tap(p);
+  waitUnlocked();
+}
+
+void Player::waitUnlocked() {
   for (int i = 0; i < 400 && h.app->global.isTouch && !solved(); ++i) h.run(std::chrono::milliseconds(50));
   listen();
+}
+
+void Player::dragAndWait(engine::Point from, engine::Point to) {
+  constexpr int kSteps = 12;
+  h.engine.touch.down(0, from);
+  h.run(std::chrono::milliseconds(30));
+  for (int i = 1; i <= kSteps; ++i) {
+    const double t = static_cast<double>(i) / kSteps;
+    h.engine.touch.move(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    h.run(std::chrono::milliseconds(20));
+  }
+  h.engine.touch.up(0, to);
+  waitUnlocked();
 }
 
 std::vector<SeenNumber> Player::settledNumbers(double top, double bottom, std::size_t count) {

@@ -99,3 +99,23 @@ TEST(SettingsScreen, BackKeepsBothSwitchesForTheNextStart) {
   EXPECT_TRUE(s.music);
   std::filesystem::remove_all(documents);
 }
+
+TEST(BuildSettings, AFileThatIsMissingBrokenOrOfTheWrongShapeTurnsEverythingOff) {
+  for (const char* text : {static_cast<const char*>(nullptr), "{not json", "[1, 2]",
+                           R"({"probeHost": 80, "advertApp": true})"}) {
+    Folder folder;
+    if (text) std::ofstream(folder.dir / "settings.json") << text;
+    engine::Log log;
+    log.setSink([](const std::string&) {});
+    const auto s = mirevo::readBuildSettings(folder.dir, log);
+    EXPECT_TRUE(s.probeHost.empty()) << (text ? text : "no file");
+    EXPECT_TRUE(s.adverts.appId.empty());
+    EXPECT_TRUE(s.advertPicture.empty());
+  }
+  Folder folder;
+  std::ofstream(folder.dir / "settings.json") << R"({"probeHost": "example.org", "advertPicture": "ad.png"})";
+  engine::Log log;
+  const auto s = mirevo::readBuildSettings(folder.dir, log);
+  EXPECT_EQ(s.probeHost, "example.org");
+  EXPECT_EQ(s.advertPicture, "ad.png");
+}

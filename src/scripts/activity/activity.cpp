@@ -1,6 +1,7 @@
 #include "scripts/activity/activity.hpp"
 
 #include "help/gfunc.hpp"
+#include "scripts/activity/settle.hpp"
 #include "sources/imgs.hpp"
 #include "state/app.hpp"
 
@@ -224,8 +225,11 @@ void Activity::sayOnTap(const engine::ObjectRef& target, SoundRef sound, Channel
       target,
       [this, weak, sound, channel] {
         lock();
-        if (auto t = weak.lock()) eff().click(t, {.time = 50});
-        stop(channel);
+        if (auto t = weak.lock()) {
+          finishEntrance(*t);  // a tap may come while it still comes in
+          eff().click(t, {.time = 50});
+        }
+        if (channel != Channel::Any) stop(channel);
         spawn([](Activity* self, SoundRef s, Channel c) -> Script {
           co_await self->say(s, c);
           self->unlock();
