@@ -18,6 +18,10 @@ namespace {
 // The answers come once the panel has come in and the sentence stands on the ball, however short
 // the instruction is: the panel takes 800 ms, the ball 650 ms and the sentence 200 ms after it.
 constexpr Duration kSentenceShown = 850ms;
+// The sentence fills the ball: a little larger than the ball's own numbers elsewhere, so that a
+// young child reads it at a glance.
+constexpr double kTermSize = 60, kSignScale = 0.75;
+constexpr double kGap = 10;  // between the terms and the sign
 
 struct Kick {
   int number;
@@ -60,26 +64,23 @@ void BallKick::build() {
   pheptoan_ = engine().display.group(&exercise());
   pheptoan_->alpha = 0;
   auto term = [&](int n) {
-    auto img = app().number().createnum(n, {.size = 50});
+    auto img = app().number().createnum(n, {.size = kTermSize});
     img->y = 200;
     pheptoan_->insert(img);
     return img;
   };
   auto sh1 = term(p.sh1);
   auto sign = engine().display.image(pheptoan_.get(), k_.adding ? imgs.cong : imgs.tru, 0, 200);
-  sign->setScale(0.6 * g.dxSacle, 0.6 * g.dySacle);
+  sign->setScale(kSignScale * g.dxSacle, kSignScale * g.dySacle);
   auto sh2 = term(p.sh2);
-  // A ten before the minus sign draws the rest closer.
-  const bool closer = !k_.adding && p.sh1 == 10;
-  const double signGap = closer ? -8 : 10, termGap = closer ? -20 : 10;
+  // Term, gap, sign, gap, term. The same gaps after a ten: these digits have no spare room at their
+  // sides, so drawing the rest closer would put the sign on the ten's last digit.
   const double right = sh1->contentBounds().right, signWidth = sign->contentBounds().width();
-  sign->x = right + signWidth / 2 + signGap;
-  sh2->x = right + 1.5 * signWidth + termGap;
+  sign->x = right + kGap + signWidth / 2;
+  sh2->x = right + kGap + signWidth + kGap + sh2->contentBounds().width() / 2;
 
   auto answer = [&](int n) {
-    auto disc = app().number().createtronnum(n, 90);
-    disc->setScale(g.dxSacle);
-    addAnswer(disc, numberSound(n), n);
+    addAnswer(app().number().createtronnum(n, 90), numberSound(n), n);  // its parts are corrected already
   };
   answer(p.kq);
   for (int wrong : drawDistinct(random(), upTo(10), p.kq)) answer(wrong);
@@ -100,13 +101,13 @@ Script BallKick::intro() {
 
 Script BallKick::fly() {
   const auto& g = app().global;
-  const double rest = 0.8 * g.dxSacle;
+  const double rest = 0.8;  // corrected for the stretch once, on each axis
   co_await moveTo(ball_, {.x = 400.0, .y = 200.0, .xScale = rest * g.dxSacle, .yScale = rest * g.dySacle},
                   650ms, engine::Easing::InExpo);
   landBall(ball_, exercise());
-  // The first term's centre stands left of the ball's centre by a third of the sentence.
+  // The sentence is centred on the ball, also when its first term is a ten.
   const auto box = pheptoan_->contentBounds();
-  pheptoan_->x = ball_->x - 0.35 * box.width();
+  pheptoan_->x += ball_->x - box.center().x;
   eff().show(pheptoan_, Show::Appear, {.time = 200});
 }
 

@@ -141,7 +141,7 @@ Script ShapePattern::kickIn() {
 Script ShapePattern::kick(std::size_t place) {
   co_await wait(300ms + 500ms * static_cast<int>(place));
   const auto& ball = balls_[place];
-  const double rest = 0.6 * app().global.dxSacle;
+  const double rest = 0.6;  // corrected for the stretch once, on each axis
   ball->alpha = 1;
   co_await moveTo(ball,
                   {.x = hinh_[place]->x,
