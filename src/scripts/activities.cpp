@@ -15,6 +15,10 @@ std::vector<ActivityRow> fractionRows();      // play31, play33
 ActivityRow fractionPuzzleRow();              // play32
 ActivityRow blockTowersRow();                 // play39
 std::vector<ActivityRow> ballKickRows();      // play40, play41
+ActivityRow numberWordsRow();
+ActivityRow connectDotsRow();
+std::vector<ActivityRow> pairsRows();
+std::vector<ActivityRow> dragOrderRows();
 std::vector<ActivityRow> countingRows();
 std::vector<ActivityRow> pictureSumRows();
 std::vector<ActivityRow> missingNumberRows();
@@ -60,6 +64,10 @@ std::vector<ActivityRow> activityTable() {
   rows.push_back(tileSumsRow());
   for (auto& row : resultCardRows()) rows.push_back(std::move(row));
   rows.push_back(trueFalseRow());
+  rows.push_back(numberWordsRow());
+  rows.push_back(connectDotsRow());
+  for (auto& row : pairsRows()) rows.push_back(std::move(row));
+  for (auto& row : dragOrderRows()) rows.push_back(std::move(row));
   // The word pages.
   rows.push_back(vocabularyRow());
   for (auto& row : spellingRows()) rows.push_back(std::move(row));  // play17, play18, play_15
