@@ -66,25 +66,17 @@ void Func::onhard() {
 LevelRow Func::getLv() {
   app_.engine.log.line("getLv");
   auto& g = app_.global;
-  // Rows whose scene this build does not have are passed over.
-  auto playable = [&](const LevelRow& r) { return app_.engine.scenes.knows(sceneOf(r.scene)); };
-  auto refill = [&] {
-    lvpool_.clear();
-    for (const auto& r : g.tpllv)
-      if (playable(r)) lvpool_.push_back(r);
-  };
-  std::erase_if(lvpool_, [&](const LevelRow& r) { return !playable(r); });
-  if (lvpool_.empty()) refill();
+  if (lvpool_.empty()) lvpool_ = g.tpllv;
   if (lvpool_.empty()) return {};
+  // A row drawn while its page is on screen is set aside for this pass.
   LevelRow row;
-  for (int tries = 0; tries < 1000; ++tries) {
+  do {
     const auto at =
         static_cast<std::size_t>(app_.engine.random.between(0, static_cast<int>(lvpool_.size()) - 1));
     row = lvpool_[at];
     lvpool_.erase(lvpool_.begin() + static_cast<std::ptrdiff_t>(at));
-    if (lvpool_.empty()) refill();
-    if (row.scene != g.curlevel.number) break;
-  }
+    if (lvpool_.empty()) lvpool_ = g.tpllv;
+  } while (row.scene == g.curlevel.number && g.tpllv.size() > 1);
   return row;
 }
 
