@@ -42,12 +42,19 @@ std::unique_ptr<Launch> Launch::make(const LaunchOptions& o, std::string* error)
   l->probe = std::make_unique<platform::TcpProbe>(l->settings.probeHost);
   l->adverts = std::make_unique<platform::AdvertStandIn>(*l->engine, l->settings.advertPicture,
                                                          "module/mSocial/bt_close.png");
+  if (o.messageBoxes)
+    l->alerts = std::make_unique<platform::MessageBoxAlerts>(*l->engine);
+  else
+    l->alerts = std::make_unique<platform::RecordingAlerts>(*l->engine);
+  l->social = std::make_unique<platform::SocialStandIn>(*l->engine);
+  l->webView = std::make_unique<platform::WebPanel>(*l->engine);
   PlatformFacts facts;
   facts.name = o.platform;
   facts.contentScaleX = config::kStageWidth / o.width;
   facts.contentScaleY = config::kStageHeight / o.height;
   l->app = std::make_unique<App>(
-      *l->engine, AppServices{*l->adverts, *l->probe, facts, l->documents, l->settings.adverts});
+      *l->engine, AppServices{*l->adverts, *l->probe, facts, l->documents, l->settings.adverts, *l->alerts,
+                              *l->social, *l->webView});
   return l;
 }
 

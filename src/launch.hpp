@@ -9,9 +9,11 @@
 
 #include "engine/engine.hpp"
 #include "platform/advert_standin.hpp"
+#include "platform/alerts.hpp"
 #include "platform/audio.hpp"
 #include "platform/pictures.hpp"
 #include "platform/probe.hpp"
+#include "platform/social_standin.hpp"
 #include "startup.hpp"
 
 namespace mirevo {
@@ -23,6 +25,7 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> resources;
   std::optional<std::uint64_t> seed;  // default: the clock
   bool sound = true;                  // open a sound device
+  bool messageBoxes = false;          // real alerts (the app in a window); else they are recorded
 };
 
 // Reads "WxH"; nothing when it is not that.
@@ -41,6 +44,9 @@ struct Launch {
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<platform::TcpProbe> probe;
   std::unique_ptr<platform::AdvertStandIn> adverts;
+  std::unique_ptr<engine::Alerts> alerts;
+  std::unique_ptr<platform::SocialStandIn> social;
+  std::unique_ptr<platform::WebPanel> webView;
   std::unique_ptr<App> app;
 
   // The screen changed size: the stretch factors follow from the next page on.

@@ -5,13 +5,17 @@
 #include <functional>
 #include <string>
 
+#include "engine/alerts.hpp"
 #include "engine/outside.hpp"
 
 namespace mirevo {
 
 using engine::AdEvent;
 using engine::AdvertService;
+using engine::Alerts;
 using engine::NetworkProbe;
+using engine::SocialService;
+using engine::WebView;
 
 // The platform's name and facts that pages branch on.
 struct PlatformFacts {

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/alerts.hpp"
 #include "engine/inspect.hpp"
+#include "platform/alerts.hpp"
+#include "platform/social_standin.hpp"
 #include "startup.hpp"
 #include "support/fakes.hpp"
 
@@ -36,6 +39,23 @@ class FixedProbe : public mirevo::NetworkProbe {
   bool reachable() override { return ++calls, up; }
 };
 
+// The social service as a test scripts it: it records what was asked and answers when told.
+class ScriptedSocial : public mirevo::SocialService {
+ public:
+  std::vector<std::string> installs, logins;
+  std::vector<engine::FeedPost> feeds;
+  Listener loginListener, dialogListener;
+  void publishInstall(const std::string& appId) override { installs.push_back(appId); }
+  void login(const std::string& appId, Listener l) override {
+    logins.push_back(appId);
+    loginListener = std::move(l);
+  }
+  void showFeedDialog(const engine::FeedPost& post, Listener l) override {
+    feeds.push_back(post);
+    dialogListener = std::move(l);
+  }
+};
+
 struct AppHarness {
   explicit AppHarness(std::uint64_t seed = 1, std::string platform = "desktop");
   ~AppHarness();
@@ -45,6 +65,9 @@ struct AppHarness {
   engine::Engine engine;
   StandInAdverts adverts;
   FixedProbe probe;
+  platform::RecordingAlerts alerts{engine};
+  ScriptedSocial social;
+  platform::WebPanel webView{engine};
   std::filesystem::path documents;
   std::unique_ptr<mirevo::App> app;
 
