@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "scripts/activities.hpp"
 #include "scripts/menu.hpp"
+#include "scripts/reward_board.hpp"
 #include "state/app.hpp"
 
 namespace mirevo {
@@ -12,6 +13,7 @@ void registerScenes(App& app) {
   scenes.add("scripts.menuload", [&app](engine::Engine&) { return makeLoadingScreen(app); });
   scenes.add("scripts.menu", [&app](engine::Engine&) { return makeHomeMenu(app); });
   scenes.add("scripts.app_settings", [&app](engine::Engine&) { return makeSettingsScreen(app); });
+  scenes.add("scripts.win", [&app](engine::Engine&) { return makeRewardBoard(app); });
   for (const auto& [name, make] : activityTable())
     scenes.add(name, [&app, make = make](engine::Engine&) { return make(app); });
 }
