@@ -225,6 +225,9 @@ BeadStringRef Chuoi::newChuoi(int n, double kc) {
   s->alpha = 0;
   s->anchorChildren = true;
   s->moveTo({400, 240});
+  // Long strings (ten beads are 880 wide with their thread) shrink to fit the stage.
+  constexpr double kRoom = 780;
+  if (const double w = s->contentWidth(); w > kRoom) s->setScale(kRoom / w);
   return s;
 }
 

@@ -100,6 +100,10 @@ TEST(Beads, ThreeBeadsWithAGapCentreOnTheStageOnTheirThread) {
   const auto bead = s->arr[0]->obj->contentBounds();
   EXPECT_NEAR(s->arr[0]->bong1->contentBounds().right, bead.right, 1e-6);
   EXPECT_NEAR(s->arr[0]->bong2->contentBounds().left, bead.left, 1e-6);
+  // Ten beads and their thread would be wider than the stage: they shrink to fit it.
+  auto ten = chuoi.newChuoi(10, 10);
+  EXPECT_GE(ten->contentBounds().left, 0);
+  EXPECT_LE(ten->contentBounds().right, 800);
 }
 
 TEST(Beads, AddnumNumbersEveryBeadOrOnlyComplains) {
