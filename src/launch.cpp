@@ -47,14 +47,12 @@ std::unique_ptr<Launch> Launch::make(const LaunchOptions& o, std::string* error)
   else
     l->alerts = std::make_unique<platform::RecordingAlerts>(*l->engine);
   l->social = std::make_unique<platform::SocialStandIn>(*l->engine);
-  l->webView = std::make_unique<platform::WebPanel>(*l->engine);
   PlatformFacts facts;
   facts.name = o.platform;
   facts.contentScaleX = config::kStageWidth / o.width;
   facts.contentScaleY = config::kStageHeight / o.height;
-  l->app = std::make_unique<App>(
-      *l->engine, AppServices{*l->adverts, *l->probe, facts, l->documents, l->settings.adverts, *l->alerts,
-                              *l->social, *l->webView});
+  l->app = std::make_unique<App>(*l->engine, AppServices{*l->adverts, *l->probe, facts, l->documents,
+                                                         l->settings.adverts, *l->alerts, *l->social});
   return l;
 }
 

@@ -46,7 +46,6 @@ struct Launch {
   std::unique_ptr<platform::AdvertStandIn> adverts;
   std::unique_ptr<engine::Alerts> alerts;
   std::unique_ptr<platform::SocialStandIn> social;
-  std::unique_ptr<platform::WebPanel> webView;
   std::unique_ptr<App> app;
 
   // The screen changed size: the stretch factors follow from the next page on.

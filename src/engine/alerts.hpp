@@ -1,14 +1,10 @@
 #pragma once
-// Native alerts, the social-network service and the web view: what the app's screens ask of the
-// machine beyond drawing and sound. Standard library only; the platform layer implements them.
+// Native alerts and the social-network service: what the app's screens ask of the machine beyond
+// drawing and sound. Standard library only; the platform layer implements them.
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/display.hpp"
-#include "engine/geometry.hpp"
 
 namespace engine {
 
@@ -44,14 +40,6 @@ class SocialService {
   virtual void login(const std::string& appId, Listener listener) = 0;
   // Opens the network's feed dialog; its end comes to the listener as a "dialog" event.
   virtual void showFeedDialog(const FeedPost& post, Listener listener) = 0;
-};
-
-// A web page shown in a box of the stage. open puts the page into parent and gives the object that
-// holds it; removing that object closes the page.
-class WebView {
- public:
-  virtual ~WebView() = default;
-  virtual ObjectRef open(Group& parent, Box area, const std::string& url) = 0;
 };
 
 }  // namespace engine

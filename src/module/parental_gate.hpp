@@ -21,6 +21,14 @@ class ParentalGate {
   virtual void ask(std::function<void()> passed) = 0;
 };
 
+// Passes at once: the gate of every platform but iOS.
+class OpenGate : public ParentalGate {
+ public:
+  void ask(std::function<void()> passed) override {
+    if (passed) passed();
+  }
+};
+
 // The gate on the stage, laid over everything; it stays through scene changes.
 struct GateView : engine::Group {
   std::vector<int> code;                    // three distinct numbers of 1 to 6

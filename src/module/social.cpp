@@ -106,28 +106,9 @@ engine::ButtonRef ClassSocial::newGooglePlus(engine::Group& parent, int index) {
       engine::newButton(app_.engine, &parent,
                         {"module/mSocial/bt_googleplus.png", "module/mSocial/bt_googleplusOver.png"}, 0, 0);
   b->onRelease = [this, index, watch = life_.watch()](engine::Button&) {
-    if (watch.alive()) openSharePage(index);
+    if (watch.alive() && settings_.openPage) settings_.openPage(sharePageAddress(index));
   };
   return b;
-}
-
-void ClassSocial::openSharePage(int index) {
-  auto& e = app_.engine;
-  auto overlay = e.display.group(&e.overlay());
-  // The veil: black at 100 of 255, so the page beneath shows dimly; it takes every touch.
-  auto veil = e.display.rect(overlay.get(), 400, 240, 800, 480, {0, 0, 0});
-  veil->fillAlpha = 100.0 / 255;
-  veil->onTouch([](const engine::TouchEvent&) { return true; });
-  auto page =
-      app_.services.webView.open(*overlay, engine::Box::of(20, 65, 780, 475), sharePageAddress(index));
-  auto close = engine::newButton(e, overlay.get(),
-                                 {"module/mSocial/bt_close.png", "module/mSocial/bt_close.png"}, 768, 32);
-  std::weak_ptr<engine::Group> weakOverlay = overlay;
-  std::weak_ptr<engine::DisplayObject> weakPage = page;
-  close->onRelease = [weakOverlay, weakPage](engine::Button&) {
-    if (auto p = weakPage.lock()) p->removeSelf();
-    if (auto o = weakOverlay.lock()) o->removeSelf();
-  };
 }
 
 }  // namespace mirevo

@@ -1,8 +1,9 @@
 #pragma once
 // `classSocial`: two sharing buttons. One logs in to the social network and posts a link to the
-// publisher's share page in a feed dialog; the other opens a share page in a web view over the stage.
-// Outcomes the user must know of come as alerts.
+// publisher's share page in a feed dialog; the other opens a share page in the web view, which lies
+// over the stage with its own veil and close button. Outcomes the user must know of come as alerts.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,8 +15,10 @@ namespace mirevo {
 
 class App;
 
-// What whoever loads the module provides: the font of the labels, the server and the texts.
+// What whoever loads the module provides: the font of the labels, the server, the texts, and how a
+// web page opens over the stage (the app's web view).
 struct SocialSettings {
+  std::function<void(const std::string& url)> openPage;
   std::string fontName;                                 // empty: the system font
   std::string server = "https://www.example.com";       // the publisher's server, http or https
   std::string sharePage = "https://share.example.com";  // the host of the share page of the web view
@@ -43,7 +46,7 @@ class ClassSocial {
   void autoFacebook();
   // Logs in to share a page; nothing further is shown after the login.
   void shareFacebookGetPage(const std::string& page);
-  // The button that opens the share page of entry `index` in a web view.
+  // The button that opens the share page of entry `index` in the web view.
   engine::ButtonRef newGooglePlus(engine::Group& parent, int index);
 
   const ShareInfo& info() const { return info_; }
@@ -58,7 +61,6 @@ class ClassSocial {
   void onLogin(const engine::SocialEvent& event);
   void onDialog(const engine::SocialEvent& event);
   void alert(const std::string& title, const std::string& message);
-  void openSharePage(int index);
 
   App& app_;
   SocialSettings settings_;

@@ -1,7 +1,6 @@
 #pragma once
-// No social network and no browser exist in this build. The stand-ins claim no success: a login
-// always fails ("loginFailed", from the engine's clock, never from inside the call), and the web view
-// is a plain panel that says which page was asked for.
+// No social network exists in this build. The stand-in claims no success: a login always fails
+// ("loginFailed", from the engine's clock, never from inside the call), and no dialog opens.
 
 #include <string>
 
@@ -16,15 +15,6 @@ class SocialStandIn : public engine::SocialService {
   void publishInstall(const std::string& appId) override;
   void login(const std::string& appId, Listener listener) override;
   void showFeedDialog(const engine::FeedPost& post, Listener listener) override;
-
- private:
-  engine::Engine& engine_;
-};
-
-class WebPanel : public engine::WebView {
- public:
-  explicit WebPanel(engine::Engine& engine) : engine_(engine) {}
-  engine::ObjectRef open(engine::Group& parent, engine::Box area, const std::string& url) override;
 
  private:
   engine::Engine& engine_;

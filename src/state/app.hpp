@@ -34,7 +34,6 @@ struct AppServices {
   AdConfig adConfig;
   Alerts& alerts;         // native message boxes
   SocialService& social;  // the social-network login and sharing
-  WebView& webView;       // web pages inside the app
 };
 
 class App {

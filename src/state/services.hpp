@@ -15,7 +15,6 @@ using engine::AdvertService;
 using engine::Alerts;
 using engine::NetworkProbe;
 using engine::SocialService;
-using engine::WebView;
 
 // The platform's name and facts that pages branch on.
 struct PlatformFacts {

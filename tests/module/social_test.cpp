@@ -32,7 +32,8 @@ struct Social {
   }
   AppHarness h;
   engine::GroupRef layer;
-  mirevo::ClassSocial module{*h.app, {}};
+  std::vector<std::string> pages;  // what the web view was asked to show
+  mirevo::ClassSocial module{*h.app, {.openPage = [this](const std::string& url) { pages.push_back(url); }}};
 };
 
 TEST(Social, TheFacebookButtonLogsInAndALoginOpensTheFeedDialogWithThePost) {
@@ -111,26 +112,14 @@ TEST(Social, TheStandInServiceFailsEveryLoginLater) {
   EXPECT_EQ(phases, std::vector<std::string>{"loginFailed"});
 }
 
-TEST(Social, TheSharePageOpensOverAVeilAndCloses) {
+TEST(Social, TheOtherButtonOpensTheSharePageOfItsEntry) {
   Social s;
   auto b = s.module.newGooglePlus(*s.layer, 4);
   b->moveTo({400, 240});
   s.release(b);
-  const std::string address = s.module.sharePageAddress(4);
-  EXPECT_EQ(address,
-            "https://share.example.com/"
-            "share?url=https%3A%2F%2Fwww.example.com%2Fprojects%2Fsharefb%2F%3Findex%3D4");
-  bool shown = false;
-  for (const auto& l : s.h.look()) shown |= l.text == address;
-  EXPECT_TRUE(shown);
-  // The veil takes every touch: the button beneath cannot be pressed again.
-  s.release(b);
-  int opened = 0;
-  for (const auto& l : s.h.look()) opened += l.text == address;
-  EXPECT_EQ(opened, 1);
-  s.h.tap({768, 32});
-  s.h.run(50ms);
-  for (const auto& l : s.h.look()) EXPECT_NE(l.text, address);
+  EXPECT_EQ(s.pages,
+            std::vector<std::string>{"https://share.example.com/share?url=https%3A%2F%2Fwww.example.com%2F"
+                                     "projects%2Fsharefb%2F%3Findex%3D4"});
 }
 
 }  // namespace

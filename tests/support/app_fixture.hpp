@@ -49,10 +49,9 @@ struct AppFixture : EngineFixture {
   FixedProbe probe;
   platform::RecordingAlerts alerts{engine};
   ScriptedSocial social;
-  platform::WebPanel webView{engine};
   TempFolder documents;
   QuietConsole quiet{engine.log};  // before the app, so that its lines are kept too
-  mirevo::App app{engine, {adverts, probe, {}, documents.path, {}, alerts, social, webView}};
+  mirevo::App app{engine, {adverts, probe, {}, documents.path, {}, alerts, social}};
 
   // The console lines since the app was built.
   const std::vector<std::string>& console() const { return engine.log.lines(); }

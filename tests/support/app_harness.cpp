@@ -24,7 +24,7 @@ AppHarness::AppHarness(std::uint64_t seed, std::string platform)
   mirevo::PlatformFacts facts;
   facts.name = std::move(platform);
   app = std::make_unique<mirevo::App>(
-      engine, mirevo::AppServices{adverts, probe, facts, documents, {}, alerts, social, webView});
+      engine, mirevo::AppServices{adverts, probe, facts, documents, {}, alerts, social});
   app->start();
 }
 

@@ -67,7 +67,6 @@ struct AppHarness {
   FixedProbe probe;
   platform::RecordingAlerts alerts{engine};
   ScriptedSocial social;
-  platform::WebPanel webView{engine};
   std::filesystem::path documents;
   std::unique_ptr<mirevo::App> app;
 
