@@ -43,7 +43,10 @@ bool Audio::busy(int channel) const {
 
 int Audio::play(const SoundRef& sound, PlayOptions options, std::function<void()> onComplete,
                 std::optional<Life::Watch> owner) {
-  if (!sound) return 0;
+  if (!sound) {  // nothing to play: the completion still comes, at once
+    if (onComplete) clock_.after(Duration::zero(), std::move(onComplete), std::move(owner));
+    return 0;
+  }
   int channel = options.channel > 0 && options.channel <= kChannels ? options.channel : freeChannel();
   auto& state = channels_[channel];
   const bool endless = options.loops < 0;

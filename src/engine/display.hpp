@@ -148,7 +148,7 @@ class Image : public DisplayObject {
   Kind kind() const override { return Kind::Image; }
   std::string path;              // resource path; empty or missing shows nothing
   double width = 0, height = 0;  // displayed size in stage units at scale 1
-  std::optional<Box> frame;      // part of the picture to show, in its pixels (sheet frames)
+  std::optional<Box> frame;      // part of the picture to show, in its own stage units (sheet frames)
   Box localBounds() const override { return Box::of(-width / 2, -height / 2, width / 2, height / 2); }
 };
 using ImageRef = std::shared_ptr<Image>;

@@ -87,14 +87,14 @@ class Effect {
     double firstStageMs = 0;
     bool completed = false;
     std::vector<std::function<void()>> then;
-    engine::TweenRef firstStage;
+    std::weak_ptr<engine::Tween> firstStage;  // weak: the stage's own completion holds this state
   };
   Effect() : state_(std::make_shared<State>()) {}
   explicit Effect(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
   double ms() const { return state_->firstStageMs; }
   engine::Duration firstStage() const { return engine::fromMs(state_->firstStageMs); }
-  const engine::TweenRef& handle() const { return state_->firstStage; }
+  engine::TweenRef handle() const { return state_->firstStage.lock(); }
   // Runs fn when the effect completes (never when it is cancelled or swept).
   const Effect& then(std::function<void()> fn) const;
   // Waits until the effect completes.

@@ -332,7 +332,9 @@ void Renderer::drawImage(const engine::Image& img, const Affine& m, SDL_Color co
   const auto size = pictures_.picture(img.path);
   if (!size.ok || img.width <= 0 || img.height <= 0) return;
   const double pw = size.width * kPixelsPerUnit, ph = size.height * kPixelsPerUnit;
-  const Box part = img.frame ? *img.frame : Box::of(0, 0, pw, ph);
+  const Box part = img.frame ? Box::of(img.frame->left * kPixelsPerUnit, img.frame->top * kPixelsPerUnit,
+                                       img.frame->right * kPixelsPerUnit, img.frame->bottom * kPixelsPerUnit)
+                             : Box::of(0, 0, pw, ph);
   // Texels per output pixel along the more shrunk axis picks the half-size copy to draw from: the
   // nearest in scale, so that no copy is shrunk much more than 1.4 times, and its edge stays soft.
   const double shrink =

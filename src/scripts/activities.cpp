@@ -9,25 +9,68 @@ ActivityRow howManyRow();
 ActivityRow compareSignRow();
 ActivityRow countDownRow();
 ActivityRow countDownAnimalsRow();
+ActivityRow numberWordsRow();
+ActivityRow connectDotsRow();
+std::vector<ActivityRow> pairsRows();
+std::vector<ActivityRow> dragOrderRows();
+std::vector<ActivityRow> countingRows();
+std::vector<ActivityRow> pictureSumRows();
+std::vector<ActivityRow> missingNumberRows();
 std::vector<ActivityRow> equationRows();
+ActivityRow numberPathRow();
+ActivityRow picturePatternRow();
+ActivityRow shapeSortRow();
+ActivityRow polygonSidesRow();
+ActivityRow fruitPlateRow();
+ActivityRow polygonDrawingRow();
 std::vector<ActivityRow> ordinalRows();
 std::vector<ActivityRow> nameAndTapRows();
+ActivityRow signedSlotsRow();
+ActivityRow compareDragRow();
+ActivityRow shellGameRow();
+ActivityRow rulerRow();
+std::vector<ActivityRow> balanceRows();
+ActivityRow fruitBasketsRow();
 ActivityRow orderedTapsRow();
 ActivityRow tileSumsRow();
 std::vector<ActivityRow> resultCardRows();
 ActivityRow trueFalseRow();
+ActivityRow keyboardSpellingRow();
+ActivityRow missingLetterRow();
+ActivityRow tracingWordRow();
+ActivityRow vocabularyRow();
+std::vector<ActivityRow> spellingRows();
 
 std::vector<ActivityRow> activityTable() {
   std::vector<ActivityRow> rows = {largestSumRow(), howManyRow(), compareSignRow(), countDownRow(),
                                    countDownAnimalsRow()};
+  for (auto& row : countingRows()) rows.push_back(std::move(row));
+  for (auto& row : pictureSumRows()) rows.push_back(std::move(row));
+  for (auto& row : missingNumberRows()) rows.push_back(std::move(row));
   for (auto& row : compareGroupsRows()) rows.push_back(std::move(row));
   for (auto& row : equationRows()) rows.push_back(std::move(row));
+  for (auto& row : {numberPathRow(), picturePatternRow(), shapeSortRow(), polygonSidesRow(), fruitPlateRow(),
+                    polygonDrawingRow()})
+    rows.push_back(row);
   for (auto& row : ordinalRows()) rows.push_back(std::move(row));
   for (auto& row : nameAndTapRows()) rows.push_back(std::move(row));
+  for (auto row : {signedSlotsRow(), compareDragRow(), shellGameRow(), rulerRow()}) rows.push_back(row);
+  for (auto& row : balanceRows()) rows.push_back(std::move(row));
+  rows.push_back(fruitBasketsRow());
   rows.push_back(orderedTapsRow());
   rows.push_back(tileSumsRow());
   for (auto& row : resultCardRows()) rows.push_back(std::move(row));
   rows.push_back(trueFalseRow());
+  rows.push_back(numberWordsRow());
+  rows.push_back(connectDotsRow());
+  for (auto& row : pairsRows()) rows.push_back(std::move(row));
+  for (auto& row : dragOrderRows()) rows.push_back(std::move(row));
+  // The word pages.
+  rows.push_back(vocabularyRow());
+  for (auto& row : spellingRows()) rows.push_back(std::move(row));  // play17, play18, play_15
+  rows.push_back(missingLetterRow());
+  rows.push_back(tracingWordRow());
+  rows.push_back(keyboardSpellingRow());
   return rows;
 }
 

@@ -103,6 +103,8 @@ class Func {
   std::optional<Problem> congdoc(int max = 100);
   std::vector<int> daysocap1(int count = 4, int min = 1, int max = 10);
   std::vector<int> dayso(int min = 1, int max = 100);
+  // A whole number from a to b, both included, from the app's generator.
+  int rand(int a, int b);
 
  private:
   ControlPanelRef buildPanel(engine::Scene& page, double buttonScale, double homeY,
@@ -116,8 +118,6 @@ class Func {
                   std::function<void()> then = {});
   void fadeLater(ControlPanel& panel);
   engine::Scene* currentPage() const;
-  bool pickOne(int max) const;
-  int rand(int a, int b);
   engine::Color paleTint();
   double turn();
 

@@ -44,25 +44,30 @@ std::optional<Problem> Func::congchuc(int min, int max) {
   return p;
 }
 
+namespace {
+// Three addends of a result drawn from min to max: each at least 1.
+Problem threeAddends(Func& f, int kq) {
+  Problem p;
+  p.kq = kq;
+  p.sh1 = f.rand(1, p.kq - 2);
+  p.sh2 = f.rand(1, p.kq - p.sh1 - 1);
+  p.sh3 = p.kq - p.sh1 - p.sh2;
+  return p;
+}
+}  // namespace
+
 std::optional<Problem> Func::cong3so(int min, int max) {
   if (badRange(app_.engine.log, min, max)) return std::nullopt;
-  Problem p;
-  p.kq = rand(min, max);
-  p.sh1 = rand(1, p.kq - 2);
-  p.sh2 = rand(1, p.kq - p.sh1 - 1);
-  p.sh3 = p.kq - p.sh1 - p.sh2;
+  Problem p = threeAddends(*this, rand(min, max));
   app_.engine.log.line(std::to_string(p.sh1) + "\t" + std::to_string(p.sh2) + "\t" + std::to_string(p.sh3) +
                        "\t" + std::to_string(p.kq));
   return p;
 }
 
+// The drawn total becomes the number taken from: sh1 - sh2 - sh3 = kq.
 std::optional<Problem> Func::tru3so(int min, int max) {
   if (badRange(app_.engine.log, min, max)) return std::nullopt;
-  Problem p;
-  p.kq = rand(min, max);
-  p.sh1 = rand(1, p.kq - 2);
-  p.sh2 = rand(1, p.kq - p.sh1 - 1);
-  p.sh3 = p.kq - p.sh1 - p.sh2;
+  Problem p = threeAddends(*this, rand(min, max));
   std::swap(p.kq, p.sh1);
   return p;
 }

@@ -26,6 +26,10 @@ std::vector<Case> cases() {
   return out;
 }
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.scene << " at " << c.momentMs << (c.home ? " ms, home" : " ms, skip");
+}
+
 std::string nameOf(const testing::TestParamInfo<Case>& info) {
   std::string n = info.param.scene.substr(8) + "_at" + std::to_string(info.param.momentMs) +
                   (info.param.home ? "_home" : "_skip");

@@ -96,3 +96,43 @@ TEST(MainRoad, FromTheLoadingScreenToASolvedHowManyPage) {
   EXPECT_TRUE(heard(played, std::to_string(animals)));  // the count reached the last animal
   EXPECT_EQ(h.app->global.slwwin, 1);
 }
+
+TEST(ControlPanel, TheSpeakerRepeatsOnlyWhileInputIsFreeAndTwoSkipsOpenOnePage) {
+  AppHarness h(4);
+  const auto& imgs = h.app->imgs();
+  h.openActivity("scripts.play_3");
+  ASSERT_TRUE(h.runUntilScene("scripts.play_3"));
+  h.run(300ms);
+  for (const auto& l : h.look())
+    if (l.picture == imgs.show_hide_over[0] && l.alpha > 0.3) {
+      h.tap(l);  // the panel starts folded away
+      break;
+    }
+  h.run(400ms);
+  auto speaker = [&] {
+    for (const auto& l : h.look())
+      if (l.picture == imgs.btndoc[0] && l.alpha > 0.9) return std::optional<engine::Leaf>(l);
+    return std::optional<engine::Leaf>();
+  };
+  ASSERT_TRUE(speaker());
+  ASSERT_TRUE(h.app->global.isTouch) << "still in the intro";
+  h.engine.audio.takePlayed();
+  h.tap(*speaker());
+  EXPECT_FALSE(heard(h.engine.audio.takePlayed(), "title4", 1)) << "the speaker waits for input to be free";
+  ASSERT_TRUE(h.runUntilUnlocked());
+  h.engine.audio.takePlayed();
+  h.tap(*speaker());
+  EXPECT_TRUE(heard(h.engine.audio.takePlayed(), "title4", 1));
+
+  // Two skips within 500 ms open one next page.
+  std::optional<engine::Leaf> skip;
+  for (const auto& l : h.look())
+    if (l.picture == imgs.btnskip[0] && l.alpha > 0.9) skip = l;
+  ASSERT_TRUE(skip);
+  h.tap(*skip);
+  const std::string next = h.scene();
+  EXPECT_NE(next, "scripts.play_3");
+  h.tap(skip->box.center());
+  h.run(100ms);
+  EXPECT_EQ(h.scene(), next);
+}

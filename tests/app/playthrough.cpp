@@ -39,8 +39,28 @@ std::vector<engine::Leaf> Player::pictures(const std::vector<std::string>& among
 
 void Player::tapAndWait(engine::Point p) {
   h.tap(p);
+  waitUnlocked();
+}
+
+void Player::waitUnlocked() {
   for (int i = 0; i < 400 && h.app->global.isTouch && !solved(); ++i) h.run(std::chrono::milliseconds(50));
   listen();
+}
+
+void Player::dragAlong(const std::vector<engine::Point>& path) {
+  constexpr int kSteps = 12;
+  h.engine.touch.down(0, path.front());
+  h.run(std::chrono::milliseconds(30));
+  for (std::size_t leg = 1; leg < path.size(); ++leg) {
+    const engine::Point from = path[leg - 1], to = path[leg];
+    for (int i = 1; i <= kSteps; ++i) {
+      const double t = static_cast<double>(i) / kSteps;
+      h.engine.touch.move(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+      h.run(std::chrono::milliseconds(20));
+    }
+  }
+  h.engine.touch.up(0, path.back());
+  waitUnlocked();
 }
 
 std::vector<SeenNumber> Player::settledNumbers(double top, double bottom, std::size_t count) {

@@ -33,6 +33,12 @@ struct Player {
   bool titleIs(const std::string& key);
   // Taps the centre of the box and waits until input is free again (or the page is solved).
   void tapAndWait(engine::Point p);
+  // Drags from one point to another in small steps, lets go and waits as tapAndWait does.
+  void dragAndWait(engine::Point from, engine::Point to) { dragAlong({from, to}); }
+  // The same through every point of the path in turn, with one finger.
+  void dragAlong(const std::vector<engine::Point>& path);
+  // Waits until input is free again (or the page is solved), at most 20 s.
+  void waitUnlocked();
   bool solved() const { return h.app->global.win; }
   // Taps a wrong number answer in the band once, then the right one.
   void answerNumber(int right, double top = 350, double bottom = 470);

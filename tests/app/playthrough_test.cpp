@@ -17,6 +17,10 @@ struct Case {
   bool silent;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.scene << " seed " << c.seed;
+}
+
 std::string nameOf(const testing::TestParamInfo<Case>& info) {
   std::string n =
       info.param.scene.substr(std::string("scripts.").size()) + "_seed" + std::to_string(info.param.seed);

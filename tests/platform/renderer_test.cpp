@@ -71,7 +71,7 @@ TEST(Renderer, DrawsEachKindOfObjectThroughTheNonUniformStretch) {
   f.circle(s.layer(), 300, 360, 40, {0, 1, 0});
 
   auto frame = f.image(s.layer(), "sheet.png", 700, 100, 20, 20);
-  frame->frame = Box::of(40, 0, 80, 40);
+  frame->frame = Box::of(20, 0, 40, 20);  // in the picture's stage units: its right half
 
   f.text(s.layer(), "88", 700, 360, "", 60, {1, 1, 1});
 

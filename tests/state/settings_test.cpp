@@ -67,3 +67,55 @@ TEST(Settings, AFailedSaveKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(log.lines().back(), "Local File Save Fail");
   EXPECT_TRUE(mirevo::readSettings(files).kidMode);
 }
+
+TEST(SettingsScreen, BackKeepsBothSwitchesForTheNextStart) {
+  std::filesystem::path documents;
+  {
+    AppHarness h(2);
+    documents = h.documents;
+    h.runUntilScene("scripts.menu");
+    h.engine.scenes.go("scripts.app_settings");
+    h.run(std::chrono::milliseconds(500));
+    // Each row is one touch target: tap both, then Back (the arrow at the top right).
+    h.tap({400, 110});
+    h.tap({400, 190});
+    EXPECT_FALSE(h.app->global.music) << "the switches are working copies until Back";
+    std::optional<engine::Leaf> back;
+    for (const auto& l : h.look())
+      if (l.picture == "module/mMoreApps/bt_back.png") back = l;
+    ASSERT_TRUE(back);
+    h.tap(*back);
+    EXPECT_TRUE(h.app->global._isKidmode);
+    EXPECT_TRUE(h.app->global.music);
+    ASSERT_TRUE(h.runUntilScene("scripts.menu"));
+    // Keep the folder for the second start.
+    h.documents = std::filesystem::temp_directory_path() / "mirevo-kept-nothing";
+  }
+  engine::Log log;
+  log.setSink([](const std::string&) {});
+  mirevo::LocalFiles files(documents, log);
+  const auto s = mirevo::readSettings(files);
+  EXPECT_TRUE(s.kidMode);
+  EXPECT_TRUE(s.music);
+  std::filesystem::remove_all(documents);
+}
+
+TEST(BuildSettings, AFileThatIsMissingBrokenOrOfTheWrongShapeTurnsEverythingOff) {
+  for (const char* text : {static_cast<const char*>(nullptr), "{not json", "[1, 2]",
+                           R"({"probeHost": 80, "advertApp": true})"}) {
+    Folder folder;
+    if (text) std::ofstream(folder.dir / "settings.json") << text;
+    engine::Log log;
+    log.setSink([](const std::string&) {});
+    const auto s = mirevo::readBuildSettings(folder.dir, log);
+    EXPECT_TRUE(s.probeHost.empty()) << (text ? text : "no file");
+    EXPECT_TRUE(s.adverts.appId.empty());
+    EXPECT_TRUE(s.advertPicture.empty());
+  }
+  Folder folder;
+  std::ofstream(folder.dir / "settings.json") << R"({"probeHost": "example.org", "advertPicture": "ad.png"})";
+  engine::Log log;
+  const auto s = mirevo::readBuildSettings(folder.dir, log);
+  EXPECT_EQ(s.probeHost, "example.org");
+  EXPECT_EQ(s.advertPicture, "ad.png");
+}

@@ -1,6 +1,7 @@
 #include "scripts/activity/activity.hpp"
 
 #include "help/gfunc.hpp"
+#include "scripts/activity/settle.hpp"
 #include "sources/imgs.hpp"
 #include "state/app.hpp"
 
@@ -110,12 +111,15 @@ void Activity::buildExerciseNow() {
   }
 }
 
-void Activity::makeTitle() {
-  auto& g = app_.global;
+engine::ImageRef Activity::titlePicture(engine::Group& group, double x, double y) {
   const auto& titles = app_.imgs().title;
   auto it = titles.find(titleKey_);
-  g.title =
-      engine().display.image(top_.get(), it == titles.end() ? std::string{} : it->second, 400, setup_.titleY);
+  return engine().display.image(&group, it == titles.end() ? std::string{} : it->second, x, y);
+}
+
+void Activity::makeTitle() {
+  auto& g = app_.global;
+  g.title = titlePicture(*top_, 400, setup_.titleY);
   g.title->alpha = 0;
   g.titleNumber = 0;
 }
@@ -224,8 +228,11 @@ void Activity::sayOnTap(const engine::ObjectRef& target, SoundRef sound, Channel
       target,
       [this, weak, sound, channel] {
         lock();
-        if (auto t = weak.lock()) eff().click(t, {.time = 50});
-        stop(channel);
+        if (auto t = weak.lock()) {
+          finishEntrance(*t);  // a tap may come while it still comes in
+          eff().click(t, {.time = 50});
+        }
+        if (channel != Channel::Any) stop(channel);
         spawn([](Activity* self, SoundRef s, Channel c) -> Script {
           co_await self->say(s, c);
           self->unlock();

@@ -87,9 +87,17 @@ class Activity : public engine::Scene {
   // input unlocks when the instruction ends.
   virtual Script intro();
 
+  // Makes the title at alpha 0 into `title` of global. By default the instruction picture at x 400 and
+  // the setup's y, in the top layer.
+  virtual void makeTitle();
+  // The instruction picture of the title key, at (x, y) in the group.
+  engine::ImageRef titlePicture(engine::Group& group, double x, double y);
+
   // Layers and pieces.
-  engine::Group& exercise() { return *exercise_; }  // everything of the exercise
-  engine::Group& answers() { return *answers_; }    // above the artwork and the blind, below the frame
+  engine::Group& bottom() { return *bottom_; }  // under the exercise: bgduoi, trails, drawn lines
+  const engine::RectRef& bgduoi() { return paint_.bgduoi; }  // the full-stage rectangle at the bottom
+  engine::Group& exercise() { return *exercise_; }           // everything of the exercise
+  engine::Group& answers() { return *answers_; }  // above the artwork and the blind, below the frame
   engine::Group& top() { return *top_; }
   const engine::GroupRef& exerciseRef() { return exercise_; }
   const engine::GroupRef& answersRef() { return answers_; }
@@ -150,7 +158,6 @@ class Activity : public engine::Scene {
  private:
   void buildLayers();
   void buildExerciseNow();
-  void makeTitle();
   void opened();
 
   App& app_;

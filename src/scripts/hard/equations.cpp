@@ -31,43 +31,19 @@ struct Equation {
   double answerY;
 };
 
+// clang-format off
 const Equation kEquations[] = {
     {2, Sum::Add, 2, 10, 1, Hidden::Result, 80, 80, {150, 400}, 650, 0.8, Wrong::OneToTen, "3", 400},
     {3, Sum::Subtract, 2, 10, 1, Hidden::Result, 80, 80, {150, 400}, 650, 0.8, Wrong::OneToTen, "4", 402},
     {4, Sum::TensAndUnits, 1, 9, 1, Hidden::Result, 80, 80, {150, 400}, 650, 0.8, Wrong::NextNine, "3", 402},
-    {5,
-     Sum::AddThree,
-     3,
-     10,
-     1,
-     Hidden::Result,
-     70,
-     80,
-     {120, 300, 500},
-     730,
-     0.7,
-     Wrong::OneToTen,
-     "3",
-     402},
-    {6,
-     Sum::SubtractThree,
-     3,
-     10,
-     1,
-     Hidden::Result,
-     70,
-     80,
-     {120, 300, 500},
-     730,
-     0.7,
-     Wrong::OneToTen,
-     "4",
-     402},
+    {5, Sum::AddThree, 3, 10, 1, Hidden::Result, 70, 80, {120, 300, 500}, 730, 0.7, Wrong::OneToTen, "3", 402},
+    {6, Sum::SubtractThree, 3, 10, 1, Hidden::Result, 70, 80, {120, 300, 500}, 730, 0.7, Wrong::OneToTen, "4", 402},
     {7, Sum::Add, 2, 20, 1, Hidden::ATerm, 80, 80, {120, 400}, 680, 0.8, Wrong::OneToTen, "5", 402},
     {8, Sum::Subtract, 2, 20, 1, Hidden::ATerm, 80, 80, {120, 400}, 680, 0.8, Wrong::OneToTen, "5", 402},
     {9, Sum::Add, 2, 10, 10, Hidden::Result, 65, 65, {150, 400}, 700, 0.8, Wrong::WholeTens, "3", 402},
     {10, Sum::Subtract, 2, 10, 10, Hidden::Result, 65, 65, {150, 400}, 700, 0.8, Wrong::WholeTens, "4", 402},
 };
+// clang-format on
 
 class EquationChoice : public ChoiceActivity {
  public:
@@ -90,7 +66,6 @@ class EquationChoice : public ChoiceActivity {
   Script onRight(Answer& chosen) override;
   Problem draw();
   engine::ObjectRef sign(const std::string& path, SoundRef word, double x);
-  void explore(const engine::ObjectRef& item, SoundRef sound, Channel channel);
 
   const Equation& eq_;
   engine::GroupRef row_;  // `pheptoan`, the sentence
@@ -124,25 +99,11 @@ Problem EquationChoice::draw() {
   return out;
 }
 
-void EquationChoice::explore(const engine::ObjectRef& item, SoundRef sound, Channel channel) {
-  onTap(
-      item,
-      [this, item, sound, channel] {
-        lock();
-        eff().click(item, {.time = 50});
-        spawn([](EquationChoice* self, SoundRef s, Channel c) -> Script {
-          co_await self->say(s, c);
-          self->unlock();
-        }(this, sound, channel));
-      },
-      Tap::Explore);
-}
-
 engine::ObjectRef EquationChoice::sign(const std::string& path, SoundRef word, double x) {
   auto& g = app().global;
   auto img = engine().display.image(row_.get(), path, x, 200);
   img->setScale(eq_.signScale * g.dxSacle, eq_.signScale * g.dySacle);
-  explore(img, std::move(word), Channel::Sign);
+  sayOnTap(img, std::move(word), Channel::Sign);
   return img;
 }
 
@@ -180,8 +141,8 @@ void EquationChoice::build() {
   if (eq_.hidden == Hidden::ATerm) hiddenNumber_ = terms_[static_cast<std::size_t>(random().between(0, 1))];
   hiddenNumber_->alpha = 0;
   for (auto& t : terms_)
-    if (t != hiddenNumber_) explore(t, numberSound(t->num), Channel::Explore);
-  if (eq_.hidden == Hidden::ATerm) explore(kq_, numberSound(kq_->num), Channel::Explore);
+    if (t != hiddenNumber_) sayOnTap(t, numberSound(t->num), Channel::Explore);
+  if (eq_.hidden == Hidden::ATerm) sayOnTap(kq_, numberSound(kq_->num), Channel::Explore);
 
   hoi_ = engine().display.image(row_.get(), imgs.alph[32], hiddenNumber_->x, 200);
   hoi_->setScale(eq_.signScale * app().global.dxSacle, eq_.signScale * app().global.dySacle);

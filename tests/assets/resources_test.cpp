@@ -1,0 +1,79 @@
+// The baked resource folder: every picture the catalogue and the pages name loads, and every sound
+// the app asks for is there in both formats.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "launch.hpp"
+#include "platform/audio.hpp"
+#include "platform/pictures.hpp"
+#include "scripts/activities.hpp"
+#include "sources/func.hpp"
+#include "sources/imgs.hpp"
+
+namespace {
+
+const std::filesystem::path kResources = MIREVO_RESOURCES;
+
+std::set<std::string> soundNames() {
+  std::set<std::string> names;
+  std::ifstream script(std::filesystem::path(MIREVO_ASSETS) / "voice/script.tsv");
+  std::string line;
+  std::getline(script, line);  // the heading
+  while (std::getline(script, line))
+    if (auto tab = line.find('\t'); tab != std::string::npos) names.insert(line.substr(0, tab));
+  for (const char* composed : {"_menu", "_play", "_win", "_bgwin1", "_pop", "_sai", "_tapdung"})
+    names.insert(composed);
+  return names;
+}
+
+}  // namespace
+
+TEST(Resources, EveryPictureThatIsNamedLoads) {
+  platform::Pictures pictures(kResources);
+  const auto imgs = mirevo::getImgs();
+  auto paths = mirevo::cataloguePictures(imgs);
+  for (const auto& p : mirevo::directPictures()) paths.push_back(p);
+  ASSERT_GT(paths.size(), 500u);
+  for (const auto& path : paths) EXPECT_TRUE(pictures.picture(path).ok) << path;
+}
+
+TEST(Resources, EverySoundIsThereInBothFormats) {
+  platform::Audio audio(kResources, false);
+  const auto names = soundNames();
+  ASSERT_GT(names.size(), 300u);
+  for (const auto& name : names) {
+    EXPECT_TRUE(audio.load("audio/common/" + name + ".mp3").ok) << name;
+    EXPECT_TRUE(std::filesystem::exists(kResources / "audio/winphone" / (name + ".ogg"))) << name;
+  }
+  EXPECT_TRUE(std::filesystem::exists(kResources / "THIRD_PARTY.md"));
+  EXPECT_TRUE(std::filesystem::exists(kResources / "settings.json"));
+}
+
+// Every page opened on the real resources for a while asks for no file in vain.
+TEST(Resources, NoPageAsksForAFileInVain) {
+  const auto documents =
+      std::filesystem::temp_directory_path() / ("mirevo-resources-" + std::to_string(::getpid()));
+  std::vector<std::string> scenes = {"scripts.menuload", "scripts.menu", "scripts.app_settings"};
+  for (const auto& row : mirevo::activityTable()) scenes.push_back(row.scene);
+  for (const auto& scene : scenes) {
+    mirevo::LaunchOptions options;
+    options.resources = kResources;
+    options.documents = documents;
+    options.seed = 3;
+    options.sound = false;
+    std::string error;
+    auto launch = mirevo::Launch::make(options, &error);
+    ASSERT_TRUE(launch) << error;
+    auto& engine = *launch->engine;
+    engine.log.setSink([](const std::string&) {});
+    launch->app->func().openAtOnce(scene);
+    for (int i = 0; i < 480; ++i) engine.advance(std::chrono::microseconds(16667));
+    auto missing = engine.audio.takeMissing();
+    for (auto& m : engine.display.takeMissing()) missing.push_back(m);
+    EXPECT_TRUE(missing.empty()) << scene << " asked for " << missing.front();
+  }
+  std::filesystem::remove_all(documents);
+}
