@@ -42,6 +42,14 @@ std::unique_ptr<Launch> Launch::make(const LaunchOptions& o, std::string* error)
   l->probe = std::make_unique<platform::TcpProbe>(l->settings.probeHost);
   l->adverts = std::make_unique<platform::AdvertStandIn>(*l->engine, l->settings.advertPicture,
                                                          "module/mSocial/bt_close.png");
+  constexpr const char* kClosePicture = "module/mSocial/bt_close.png";
+  l->http = std::make_unique<platform::CurlHttp>(*l->engine);
+  if (o.openLinks)
+    l->links = std::make_unique<platform::SystemOpener>();
+  else
+    l->links = std::make_unique<platform::LinkLog>(l->engine->log);
+  l->store = std::make_unique<platform::StorePanel>(*l->engine, kClosePicture);
+  l->webView = std::make_unique<platform::WebPanel>(*l->engine, kClosePicture);
   if (o.messageBoxes)
     l->alerts = std::make_unique<platform::MessageBoxAlerts>(*l->engine);
   else
@@ -51,8 +59,9 @@ std::unique_ptr<Launch> Launch::make(const LaunchOptions& o, std::string* error)
   facts.name = o.platform;
   facts.contentScaleX = config::kStageWidth / o.width;
   facts.contentScaleY = config::kStageHeight / o.height;
+  WebServices web{*l->http, *l->links, *l->store, *l->webView, l->installed, l->settings.publisherServer};
   l->app = std::make_unique<App>(*l->engine, AppServices{*l->adverts, *l->probe, facts, l->documents,
-                                                         l->settings.adverts, *l->alerts, *l->social});
+                                                         l->settings.adverts, web, *l->alerts, *l->social});
   return l;
 }
 

@@ -11,6 +11,9 @@
 #include "platform/advert_standin.hpp"
 #include "platform/alerts.hpp"
 #include "platform/audio.hpp"
+#include "platform/http.hpp"
+#include "platform/links.hpp"
+#include "platform/panels.hpp"
 #include "platform/pictures.hpp"
 #include "platform/probe.hpp"
 #include "platform/social_standin.hpp"
@@ -25,6 +28,7 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> resources;
   std::optional<std::uint64_t> seed;  // default: the clock
   bool sound = true;                  // open a sound device
+  bool openLinks = true;              // hand links to the system's opener; else only log them
   bool messageBoxes = false;          // real alerts (the app in a window); else they are recorded
 };
 
@@ -44,6 +48,11 @@ struct Launch {
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<platform::TcpProbe> probe;
   std::unique_ptr<platform::AdvertStandIn> adverts;
+  std::unique_ptr<platform::CurlHttp> http;
+  std::unique_ptr<engine::LinkOpener> links;
+  std::unique_ptr<platform::StorePanel> store;
+  std::unique_ptr<platform::WebPanel> webView;
+  platform::NoOtherApps installed;
   std::unique_ptr<engine::Alerts> alerts;
   std::unique_ptr<platform::SocialStandIn> social;
   std::unique_ptr<App> app;

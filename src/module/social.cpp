@@ -106,7 +106,11 @@ engine::ButtonRef ClassSocial::newGooglePlus(engine::Group& parent, int index) {
       engine::newButton(app_.engine, &parent,
                         {"module/mSocial/bt_googleplus.png", "module/mSocial/bt_googleplusOver.png"}, 0, 0);
   b->onRelease = [this, index, watch = life_.watch()](engine::Button&) {
-    if (watch.alive() && settings_.openPage) settings_.openPage(sharePageAddress(index));
+    if (!watch.alive()) return;
+    if (settings_.openPage)
+      settings_.openPage(sharePageAddress(index));
+    else
+      app_.services.web.webView.show(sharePageAddress(index));
   };
   return b;
 }

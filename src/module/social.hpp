@@ -16,7 +16,7 @@ namespace mirevo {
 class App;
 
 // What whoever loads the module provides: the font of the labels, the server, the texts, and how a
-// web page opens over the stage (the app's web view).
+// web page opens over the stage (default: the app's web view).
 struct SocialSettings {
   std::function<void(const std::string& url)> openPage;
   std::string fontName;                                 // empty: the system font

@@ -9,6 +9,12 @@ ActivityRow howManyRow();
 ActivityRow compareSignRow();
 ActivityRow countDownRow();
 ActivityRow countDownAnimalsRow();
+std::vector<ActivityRow> shapePatternRows();  // play19, play42
+std::vector<ActivityRow> clockRows();         // play24, play26, play37
+std::vector<ActivityRow> fractionRows();      // play31, play33
+ActivityRow fractionPuzzleRow();              // play32
+ActivityRow blockTowersRow();                 // play39
+std::vector<ActivityRow> ballKickRows();      // play40, play41
 ActivityRow numberWordsRow();
 ActivityRow connectDotsRow();
 std::vector<ActivityRow> pairsRows();
@@ -44,6 +50,12 @@ std::vector<ActivityRow> spellingRows();
 std::vector<ActivityRow> activityTable() {
   std::vector<ActivityRow> rows = {largestSumRow(), howManyRow(), compareSignRow(), countDownRow(),
                                    countDownAnimalsRow()};
+  for (auto& row : shapePatternRows()) rows.push_back(std::move(row));
+  for (auto& row : clockRows()) rows.push_back(std::move(row));
+  for (auto& row : fractionRows()) rows.push_back(std::move(row));
+  rows.push_back(fractionPuzzleRow());
+  rows.push_back(blockTowersRow());
+  for (auto& row : ballKickRows()) rows.push_back(std::move(row));
   for (auto& row : countingRows()) rows.push_back(std::move(row));
   for (auto& row : pictureSumRows()) rows.push_back(std::move(row));
   for (auto& row : missingNumberRows()) rows.push_back(std::move(row));

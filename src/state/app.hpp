@@ -32,6 +32,7 @@ struct AppServices {
   PlatformFacts platform;
   std::filesystem::path documents;
   AdConfig adConfig;
+  WebServices web;
   Alerts& alerts;         // native message boxes
   SocialService& social;  // the social-network login and sharing
 };

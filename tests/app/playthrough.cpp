@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace testing_support {
 
 std::vector<PlayRow>& playRows() {
@@ -35,6 +37,33 @@ std::vector<engine::Leaf> Player::pictures(const std::vector<std::string>& among
   for (const auto& l : look())
     if (l.alpha > 0.99 && std::find(among.begin(), among.end(), l.picture) != among.end()) out.push_back(l);
   return out;
+}
+
+std::vector<engine::Leaf> Player::settledPictures(const std::vector<std::string>& among, double top,
+                                                  double bottom, std::size_t count) {
+  auto inBand = [&] {
+    std::vector<engine::Leaf> out;
+    for (auto& l : pictures(among))
+      if (l.box.center().y >= top && l.box.center().y <= bottom) out.push_back(l);
+    std::sort(out.begin(), out.end(),
+              [](const engine::Leaf& a, const engine::Leaf& b) { return a.box.left < b.box.left; });
+    return out;
+  };
+  std::vector<engine::Leaf> last;
+  for (int i = 0; i < 200; ++i) {
+    auto now = inBand();
+    const bool same = now.size() == last.size() &&
+                      std::equal(now.begin(), now.end(), last.begin(),
+                                 [](const engine::Leaf& a, const engine::Leaf& b) { return a.box == b.box; });
+    if (now.size() == count && same) return now;
+    last = std::move(now);
+    h.run(std::chrono::milliseconds(50));
+  }
+  return last;
+}
+
+bool Player::said(const std::string& name) const {
+  return std::any_of(heard.begin(), heard.end(), [&](const auto& p) { return p.name == name; });
 }
 
 void Player::tapAndWait(engine::Point p) {

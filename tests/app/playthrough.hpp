@@ -27,6 +27,12 @@ struct Player {
   std::vector<SeenNumber> settledNumbersIn(engine::Box area, std::size_t count);
   // Pictures fully shown whose path is one of the given.
   std::vector<engine::Leaf> pictures(const std::vector<std::string>& among) const;
+  // Waits until count of those pictures stand still in the band (top <= centre y <= bottom), and gives
+  // them from left to right.
+  std::vector<engine::Leaf> settledPictures(const std::vector<std::string>& among, double top, double bottom,
+                                            std::size_t count);
+  // Whether something with this name was said since the page opened.
+  bool said(const std::string& name) const;
   // Waits until count such pictures are fully shown, and gives them.
   std::vector<engine::Leaf> shownPictures(const std::vector<std::string>& among, std::size_t count);
   // The instruction picture on show is the one of this title key (waits a moment for it).

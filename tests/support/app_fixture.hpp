@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "state/app.hpp"
-#include "support/app_harness.hpp"  // StandInAdverts, FixedProbe
+#include "support/app_harness.hpp"  // the stand-ins of the outside
 #include "support/fakes.hpp"
 
 namespace testing_support {
@@ -47,11 +47,18 @@ struct QuietConsole {
 struct AppFixture : EngineFixture {
   StandInAdverts adverts;
   FixedProbe probe;
+  SilentHttp http;
+  RecordedLinks links;
+  RecordedStore store;
+  RecordedWebView webView;
+  FixedInstalled installed;
   platform::RecordingAlerts alerts{engine};
   ScriptedSocial social;
   TempFolder documents;
   QuietConsole quiet{engine.log};  // before the app, so that its lines are kept too
-  mirevo::App app{engine, {adverts, probe, {}, documents.path, {}, alerts, social}};
+  mirevo::App app{
+      engine,
+      {adverts, probe, {}, documents.path, {}, {http, links, store, webView, installed, ""}, alerts, social}};
 
   // The console lines since the app was built.
   const std::vector<std::string>& console() const { return engine.log.lines(); }

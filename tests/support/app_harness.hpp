@@ -39,6 +39,36 @@ class FixedProbe : public mirevo::NetworkProbe {
   bool reachable() override { return ++calls, up; }
 };
 
+// The outside world of a test: no answer ever comes, links and stores are recorded.
+class SilentHttp : public engine::HttpClient {
+ public:
+  std::vector<std::string> asked;
+  void request(const std::string& url, Done) override { asked.push_back(url); }
+  void download(const std::string& url, const std::filesystem::path&, Done) override { asked.push_back(url); }
+};
+
+class RecordedLinks : public engine::LinkOpener {
+ public:
+  std::vector<std::string> opened;  // every address asked for, opened or not
+  bool opens = false;               // what open answers
+  bool open(const std::string& url) override { return opened.push_back(url), opens; }
+};
+
+struct RecordedStore : engine::StorePopup {
+  std::vector<engine::StoreIds> shown;
+  void show(const engine::StoreIds& ids) override { shown.push_back(ids); }
+};
+
+struct RecordedWebView : engine::WebView {
+  std::vector<std::string> shown;
+  void show(const std::string& url) override { shown.push_back(url); }
+};
+
+struct FixedInstalled : engine::InstalledApps {
+  bool installed = false;
+  bool has(const std::string&) override { return installed; }
+};
+
 // The social service as a test scripts it: it records what was asked and answers when told.
 class ScriptedSocial : public mirevo::SocialService {
  public:
@@ -65,6 +95,11 @@ struct AppHarness {
   engine::Engine engine;
   StandInAdverts adverts;
   FixedProbe probe;
+  SilentHttp http;
+  RecordedLinks links;
+  RecordedStore store;
+  RecordedWebView webView;
+  FixedInstalled installed;
   platform::RecordingAlerts alerts{engine};
   ScriptedSocial social;
   std::filesystem::path documents;

@@ -195,6 +195,7 @@ int main(int argc, char** argv) {
   if (!resources.empty()) options.resources = resources;
   options.seed = seed;
   options.sound = false;
+  options.openLinks = false;
   std::string error;
   auto launch = mirevo::Launch::make(options, &error);
   auto target = launch ? platform::Headless::open(parsed->first, parsed->second, &error) : nullptr;

@@ -71,6 +71,14 @@ struct ActivitySetup {
 };
 static_assert(std::is_trivially_destructible_v<ActivitySetup>);
 
+// A page of the second template: fixed tints, the music left alone, the title above the panel.
+constexpr ActivitySetup fixedLook(ActivitySetup s) {
+  s.look = Look::Fixed;
+  s.music = false;
+  s.panelAboveTitle = false;
+  return s;
+}
+
 class Activity : public engine::Scene {
  public:
   Activity(App& app, ActivitySetup setup);

@@ -42,7 +42,7 @@ Answer& ChoiceActivity::addAnswer(const engine::ObjectRef& obj, const SoundRef& 
 
 Script ChoiceActivity::judge(std::size_t index) {
   Answer& a = dapan[index];
-  co_await say(a.sound, style_.sayOn);
+  if (a.sound) co_await say(a.sound, style_.sayOn);  // an answer without a voice is judged at once
   if (!a.correct) {
     co_await tryAgain();
     co_return;

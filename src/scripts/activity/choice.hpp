@@ -25,7 +25,7 @@ static_assert(std::is_trivially_destructible_v<ChoiceStyle>);
 
 struct Answer {
   engine::ObjectRef obj;
-  SoundRef sound;
+  SoundRef sound;        // said on tap; none: judged at once
   bool correct = false;  // the first answer added is the right one
   int num = 0;           // the value it shows, where it is a number
 };

@@ -1,0 +1,54 @@
+// Taps all over the page from the moment it opens until input first unlocks, with and without
+// sounds: the page still comes in whole and its player still solves it.
+
+#include <gtest/gtest.h>
+
+#include "app/playthrough.hpp"
+
+using namespace testing_support;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Case {
+  std::string scene;
+  bool silent;
+};
+
+class EarlyTaps : public testing::TestWithParam<Case> {};
+
+TEST_P(EarlyTaps, ThePageStaysSolvable) {
+  const Case& c = GetParam();
+  AppHarness h(7);
+  h.sounds.allMissing = c.silent;
+  h.openActivity(c.scene);
+  ASSERT_TRUE(h.runUntilScene(c.scene, 5s));
+  // Everywhere but the control panel at the left edge, one tap a frame, until input unlocks.
+  std::vector<engine::Point> grid;
+  for (double y = 80; y <= 440; y += 60)
+    for (double x = 140; x <= 760; x += 60) grid.push_back({x, y});
+  std::size_t at = 0;
+  for (int i = 0; i < 1000 && h.app->global.isTouch; ++i) h.tap(grid[at++ % grid.size()]);
+  ASSERT_FALSE(h.app->global.isTouch) << "the intro unlocks input";
+
+  Player player{h, {}};
+  player.listen();
+  for (const auto& row : playRows())
+    if (row.scene == c.scene) row.play(player);
+  EXPECT_TRUE(player.solved());
+}
+
+std::vector<Case> cases() {
+  std::vector<Case> out;
+  for (const char* scene : {"scripts.play19", "scripts.play24", "scripts.play26", "scripts.play31",
+                            "scripts.play32", "scripts.play33", "scripts.play37", "scripts.play39",
+                            "scripts.play40", "scripts.play41", "scripts.play42"})
+    for (bool silent : {false, true}) out.push_back({scene, silent});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, EarlyTaps, testing::ValuesIn(cases()), [](const auto& param) {
+  return param.param.scene.substr(std::string("scripts.").size()) + (param.param.silent ? "_silent" : "");
+});
+
+}  // namespace
