@@ -50,13 +50,18 @@ std::unique_ptr<Launch> Launch::make(const LaunchOptions& o, std::string* error)
     l->links = std::make_unique<platform::LinkLog>(l->engine->log);
   l->store = std::make_unique<platform::StorePanel>(*l->engine, kClosePicture);
   l->webView = std::make_unique<platform::WebPanel>(*l->engine, kClosePicture);
+  if (o.messageBoxes)
+    l->alerts = std::make_unique<platform::MessageBoxAlerts>(*l->engine);
+  else
+    l->alerts = std::make_unique<platform::RecordingAlerts>(*l->engine);
+  l->social = std::make_unique<platform::SocialStandIn>(*l->engine);
   PlatformFacts facts;
   facts.name = o.platform;
   facts.contentScaleX = config::kStageWidth / o.width;
   facts.contentScaleY = config::kStageHeight / o.height;
   WebServices web{*l->http, *l->links, *l->store, *l->webView, l->installed, l->settings.publisherServer};
-  l->app = std::make_unique<App>(
-      *l->engine, AppServices{*l->adverts, *l->probe, facts, l->documents, l->settings.adverts, web});
+  l->app = std::make_unique<App>(*l->engine, AppServices{*l->adverts, *l->probe, facts, l->documents,
+                                                         l->settings.adverts, web, *l->alerts, *l->social});
   return l;
 }
 

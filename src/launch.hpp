@@ -9,12 +9,14 @@
 
 #include "engine/engine.hpp"
 #include "platform/advert_standin.hpp"
+#include "platform/alerts.hpp"
 #include "platform/audio.hpp"
 #include "platform/http.hpp"
 #include "platform/links.hpp"
 #include "platform/panels.hpp"
 #include "platform/pictures.hpp"
 #include "platform/probe.hpp"
+#include "platform/social_standin.hpp"
 #include "startup.hpp"
 
 namespace mirevo {
@@ -27,6 +29,7 @@ struct LaunchOptions {
   std::optional<std::uint64_t> seed;  // default: the clock
   bool sound = true;                  // open a sound device
   bool openLinks = true;              // hand links to the system's opener; else only log them
+  bool messageBoxes = false;          // real alerts (the app in a window); else they are recorded
 };
 
 // Reads "WxH"; nothing when it is not that.
@@ -50,6 +53,8 @@ struct Launch {
   std::unique_ptr<platform::StorePanel> store;
   std::unique_ptr<platform::WebPanel> webView;
   platform::NoOtherApps installed;
+  std::unique_ptr<engine::Alerts> alerts;
+  std::unique_ptr<platform::SocialStandIn> social;
   std::unique_ptr<App> app;
 
   // The screen changed size: the stretch factors follow from the next page on.

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
   const auto out = window->outputSize();
   options.width = out.x, options.height = out.y;
   options.platform = platformName;
+  options.messageBoxes = true;
   if (!documents.empty()) options.documents = documents;
   if (!resources.empty()) options.resources = resources;
   if (*seedOption) options.seed = seed;

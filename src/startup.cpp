@@ -8,6 +8,7 @@
 
 #include "engine/engine.hpp"
 #include "help/eff.hpp"
+#include "module/parental_gate.hpp"
 #include "scripts/scene_table.hpp"
 #include "sources/builders.hpp"
 #include "sources/func.hpp"
@@ -39,6 +40,7 @@ App::App(engine::Engine& e, AppServices s) : engine(e), files(s.documents, e.log
   letter_ = std::make_unique<Letter>(*this);
   builders_ = std::make_unique<Builders>(*this);
   classTrace_ = std::make_unique<ClassTrace>(engine);
+  mParentalGates_ = std::make_unique<MParentalGates>(*this);
   adverts_->ranplay = [this] { func_->ranplay(); };
 
   auto& ect = aud.ect;

@@ -250,6 +250,16 @@ Imgs getImgs() {
   m.win = numbered(kPlay, "w", 1, 10);
   m.tron = in(kPlay, {"tron1.png"});
   m.tron2 = kPlay + "tron2.png";
+  m.domino = kPlay + "domino.png";
+  m.bongtron = in(kPlay, {"bongtron1.png", "bongtron2.png"});
+  const Path key = "imgs/ctrl/key/";
+  m.keyboardletter = key + "keyboardletter.png";
+  m.keyboardnumber = key + "keyboardnumber.png";
+  m.btnkeynum = in(key, {"btnkeynum1.png", "btnkeynum2.png"});
+  m.btnkeyc = in(key, {"btnkeyc1.png", "btnkeyc2.png"});
+  m.btnkeyok = in(key, {"btnkeyok1.png", "btnkeyok2.png"});
+  m.btnkeytrang = in(key, {"btnkeytrang1.png", "btnkeytrang2.png"});
+  m.keytt = numbered(key, "keytt", 1, 4);
   m.quacan = in(kPlay, {"quacan.png"});
   m.cuu = in(kPlay, {"cuu.png"});
   m.tamdia = kPlay + "tamdia.png";
@@ -294,12 +304,13 @@ std::vector<Path> cataloguePictures(const Imgs& m) {
   auto addPairs = [&](const std::vector<Pair>& list) {
     for (const auto& pair : list) addAll(pair);
   };
-  for (const Path* p :
-       {&m.loading,  &m.loading_text, &m.bgmenu, &m.menu_vobli, &m.hhr,     &m.khicau,    &m.bus,
-        &m.mangnho,  &m.bgppmenu,     &m.check,  &m.dongho,     &m.tam,     &m.kthoai,    &m.ktime,
-        &m.vienchon, &m.bgchon,       &m.thuoc,  &m.inches,     &m.basket,  &m.quacanlon, &m.daugau,
-        &m.bamboo,   &m.diatraicay,   &m.tron2,  &m.tamdia,     &m.bonggau, &m.cong,      &m.tru,
-        &m.bang,     &m.lon,          &m.be,     &m.bow})
+  for (const Path* p : {&m.loading, &m.loading_text, &m.bgmenu,     &m.menu_vobli,     &m.hhr,
+                        &m.khicau,  &m.bus,          &m.mangnho,    &m.bgppmenu,       &m.check,
+                        &m.dongho,  &m.tam,          &m.kthoai,     &m.ktime,          &m.vienchon,
+                        &m.bgchon,  &m.thuoc,        &m.inches,     &m.basket,         &m.quacanlon,
+                        &m.daugau,  &m.bamboo,       &m.diatraicay, &m.tron2,          &m.tamdia,
+                        &m.bonggau, &m.cong,         &m.tru,        &m.bang,           &m.lon,
+                        &m.be,      &m.bow,          &m.domino,     &m.keyboardletter, &m.keyboardnumber})
     add(*p);
   for (const Paths* l : {&m.hr,
                          &m.embe,
@@ -335,6 +346,12 @@ std::vector<Path> cataloguePictures(const Imgs& m) {
                          &m.noiso,
                          &m.win,
                          &m.tron,
+                         &m.bongtron,
+                         &m.btnkeynum,
+                         &m.btnkeyc,
+                         &m.btnkeyok,
+                         &m.btnkeytrang,
+                         &m.keytt,
                          &m.quacan,
                          &m.cuu,
                          &m.muiten,

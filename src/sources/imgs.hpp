@@ -100,6 +100,8 @@ struct Imgs {
   Paths win;                   // nine stickers, then the empty slot
   Paths tron;                  // bead
   Path tron2;                  // domino pip
+  Path domino;                 // domino tile: an upright tile of two halves
+  Paths bongtron;              // the two bead caps, drawn for the right-hand side
   Paths quacan;                // unread
   Paths cuu;                   // unread
   Path tamdia;                 // unread
@@ -140,6 +142,14 @@ struct Imgs {
   Paths fruitcong, mam;   // fruit for the basket and the plate
   Paths fruit, fruit_mo;  // unread
   Paths item, item_mo;    // unread
+
+  // Letter keyboard and number keypad; key faces at rest and pressed.
+  Path keyboardletter, keyboardnumber;  // the two backgrounds
+  Paths btnkeynum;                      // letter and digit key
+  Paths btnkeyc;                        // backspace, clear
+  Paths btnkeyok;                       // OK
+  Paths btnkeytrang;                    // space bar
+  Paths keytt;                          // frames of the twinkling indicator
 
   // Balloon bunch.
   Path bow;

@@ -23,6 +23,7 @@ class Letter;
 class Builders;
 class ClassTrace;
 class Adverts;
+class MParentalGates;
 
 // What start-up is given from outside.
 struct AppServices {
@@ -32,6 +33,8 @@ struct AppServices {
   std::filesystem::path documents;
   AdConfig adConfig;
   WebServices web;
+  Alerts& alerts;         // native message boxes
+  SocialService& social;  // the social-network login and sharing
 };
 
 class App {
@@ -55,6 +58,7 @@ class App {
   Builders& builders() { return *builders_; }
   ClassTrace& classTrace() { return *classTrace_; }
   Adverts& adverts() { return *adverts_; }
+  MParentalGates& mParentalGates() { return *mParentalGates_; }
 
   // The sound of that name in the platform's folder and format.
   SoundRef sound(const std::string& name);
@@ -77,6 +81,7 @@ class App {
   std::unique_ptr<Builders> builders_;
   std::unique_ptr<ClassTrace> classTrace_;
   std::unique_ptr<Adverts> adverts_;
+  std::unique_ptr<MParentalGates> mParentalGates_;
 };
 
 }  // namespace mirevo

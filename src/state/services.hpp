@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/alerts.hpp"
 #include "engine/outside.hpp"
 #include "engine/services.hpp"
 
@@ -12,7 +13,9 @@ namespace mirevo {
 
 using engine::AdEvent;
 using engine::AdvertService;
+using engine::Alerts;
 using engine::NetworkProbe;
+using engine::SocialService;
 
 // The web, links, the app store and other apps. Built only with all of them, so a set of services
 // that forgets them does not compile.

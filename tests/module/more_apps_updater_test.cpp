@@ -91,12 +91,19 @@ struct Updater : ::testing::Test {
   testing_support::RecordedStore store;
   testing_support::RecordedWebView webView;
   testing_support::FixedInstalled installed;
+  platform::RecordingAlerts alerts{engine};
+  testing_support::ScriptedSocial social;
   std::filesystem::path documents =
       std::filesystem::temp_directory_path() / ("mirevo-updater-" + std::to_string(::getpid()));
   std::unique_ptr<mirevo::App> app = std::make_unique<mirevo::App>(
-      engine,
-      mirevo::AppServices{
-          adverts, probe, {}, documents, {}, {http, links, store, webView, installed, loopback.url()}});
+      engine, mirevo::AppServices{adverts,
+                                  probe,
+                                  {},
+                                  documents,
+                                  {},
+                                  {http, links, store, webView, installed, loopback.url()},
+                                  alerts,
+                                  social});
   mirevo::MoreAppsUpdater updater{*app};
 };
 

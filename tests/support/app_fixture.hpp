@@ -52,10 +52,13 @@ struct AppFixture : EngineFixture {
   RecordedStore store;
   RecordedWebView webView;
   FixedInstalled installed;
+  platform::RecordingAlerts alerts{engine};
+  ScriptedSocial social;
   TempFolder documents;
   QuietConsole quiet{engine.log};  // before the app, so that its lines are kept too
-  mirevo::App app{engine,
-                  {adverts, probe, {}, documents.path, {}, {http, links, store, webView, installed, ""}}};
+  mirevo::App app{
+      engine,
+      {adverts, probe, {}, documents.path, {}, {http, links, store, webView, installed, ""}, alerts, social}};
 
   // The console lines since the app was built.
   const std::vector<std::string>& console() const { return engine.log.lines(); }

@@ -23,9 +23,15 @@ AppHarness::AppHarness(std::uint64_t seed, std::string platform)
   engine.log.setSink([](const std::string&) {});
   mirevo::PlatformFacts facts;
   facts.name = std::move(platform);
-  app = std::make_unique<mirevo::App>(
-      engine, mirevo::AppServices{
-                  adverts, probe, facts, documents, {}, {http, links, store, webView, installed, ""}});
+  app =
+      std::make_unique<mirevo::App>(engine, mirevo::AppServices{adverts,
+                                                                probe,
+                                                                facts,
+                                                                documents,
+                                                                {},
+                                                                {http, links, store, webView, installed, ""},
+                                                                alerts,
+                                                                social});
   app->start();
 }
 

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/alerts.hpp"
 #include "engine/inspect.hpp"
+#include "platform/alerts.hpp"
+#include "platform/social_standin.hpp"
 #include "startup.hpp"
 #include "support/fakes.hpp"
 
@@ -66,6 +69,23 @@ struct FixedInstalled : engine::InstalledApps {
   bool has(const std::string&) override { return installed; }
 };
 
+// The social service as a test scripts it: it records what was asked and answers when told.
+class ScriptedSocial : public mirevo::SocialService {
+ public:
+  std::vector<std::string> installs, logins;
+  std::vector<engine::FeedPost> feeds;
+  Listener loginListener, dialogListener;
+  void publishInstall(const std::string& appId) override { installs.push_back(appId); }
+  void login(const std::string& appId, Listener l) override {
+    logins.push_back(appId);
+    loginListener = std::move(l);
+  }
+  void showFeedDialog(const engine::FeedPost& post, Listener l) override {
+    feeds.push_back(post);
+    dialogListener = std::move(l);
+  }
+};
+
 struct AppHarness {
   explicit AppHarness(std::uint64_t seed = 1, std::string platform = "desktop");
   ~AppHarness();
@@ -80,6 +100,8 @@ struct AppHarness {
   RecordedStore store;
   RecordedWebView webView;
   FixedInstalled installed;
+  platform::RecordingAlerts alerts{engine};
+  ScriptedSocial social;
   std::filesystem::path documents;
   std::unique_ptr<mirevo::App> app;
 
