@@ -1,17 +1,18 @@
 #pragma once
-// Pages whose pieces the child drags about: one piece at a time, held by the finger that picked it
-// up. The page says what a pick-up, a move and a drop mean; the shared steps are done here:
-//   pick-up  collapse the control panel, press bounce, lock input, bring the piece to the front, take
-//            the finger's focus and remember where it grips the piece
-//   move     the piece follows the finger at that grip; every 20 units a trail of decorations
-//   drop     the focus is let go, then the page judges
+// Pages whose pieces the child drags about, built on Drag. The page says what a pick-up, a move and
+// a drop mean; the steps these pages share are done here:
+//   pick-up  collapse the control panel, press bounce, lock input, full size and alpha at once
+//   move     every 20 units of the finger's travel a trail of decorations under every piece
+//   drop     the page judges
 // A piece that leaves the drag box ends its drag there and flies home.
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "scripts/activity/activity.hpp"
+#include "scripts/activity/drag.hpp"
 
 namespace mirevo {
 
@@ -24,14 +25,15 @@ struct DragStyle {
 
 class DragActivity : public Activity {
  public:
-  using Activity::Activity;
+  DragActivity(App& app, ActivitySetup setup);
 
  protected:
   struct Piece {
     engine::ObjectRef obj;
-    engine::Point home;       // `dx`, `dy`: where it flies back to
-    int id = 0;               // the page's own index of the piece
-    engine::TweenRef motion;  // its running entrance or flight, stopped when it is picked up
+    engine::Point home;  // `dx`, `dy`: where it flies back to
+    int id = 0;          // the page's own index of the piece
+    std::size_t index = 0;
+    bool press = true;
   };
   using PieceRef = std::shared_ptr<Piece>;
 
@@ -53,27 +55,28 @@ class DragActivity : public Activity {
   engine::TweenRef flyHome(Piece& p, engine::Duration d = std::chrono::milliseconds(200),
                            engine::Easing easing = engine::Easing::OutExpo, bool bounce = true,
                            std::function<void()> done = {});
+  // Picking p up stops t (its entrance or flight).
+  void stopsOnPick(Piece& p, engine::TweenRef t) { drag_.stopsOnPick(p.index, std::move(t)); }
   // Unlocks input once d has passed; a later call replaces one still pending, cancelUnlock() drops it.
   void unlockAfter(engine::Duration d);
   void cancelUnlock();
 
-  bool holding() const { return static_cast<bool>(held_); }
+  bool holding() const { return drag_.held().has_value(); }
   // Lets the held piece go before its finger does: the rest of that touch does nothing.
-  void endDrag() { release(); }
+  void endDrag() { drag_.release(); }
   // Moves obj so that the centre of its box stands at the centre of box.
   static void centreOn(engine::DisplayObject& obj, const engine::Box& box);
   // Where the decorations of the trail go: under every piece.
   engine::Group& trailLayer();
-  // Full size and alpha at once: what a piece picked up in the middle of its entrance needs.
-  static void finishEntrance(Piece& p);
 
  private:
-  bool onTouch(const PieceRef& p, const DragStyle& style, const engine::TouchEvent& e);
-  void release();
+  PieceRef at(std::size_t i) const { return pieces_.at(i).lock(); }
+  bool pick(std::size_t i);
+  void each(std::size_t i, void (DragActivity::*step)(Piece&));
+  void onMove(Piece& p) { moved(p, drag_.trailed()); }
 
-  PieceRef held_;
-  int finger_ = 0;
-  engine::Point grip_, trailMark_;
+  Drag drag_;
+  std::vector<std::weak_ptr<Piece>> pieces_;  // by their index in the drag
   engine::GroupRef trail_;
   engine::TimerRef unlock_;
 };

@@ -133,12 +133,12 @@ void SpellingGame::drawWord() {
 
 void SpellingGame::build() {
   auto& display = engine().display;
-  if (s_.trail && s_.from != WordFrom::SingleWord) drag_.trailInto(display.group(&exercise()));
+  if (s_.trail && s_.from != WordFrom::SingleWord) drag_.trailInto(*display.group(&exercise()));
   drawWord();
   gmau_ = display.group(&exercise());
   gplay_ = display.group(&exercise());
   gplay_->moveTo(s_.layout->group);
-  if (s_.trail && s_.from == WordFrom::SingleWord) drag_.trailInto(display.group(gplay_.get()));
+  if (s_.trail && s_.from == WordFrom::SingleWord) drag_.trailInto(*display.group(gplay_.get()));
 
   const int len = static_cast<int>(word_.size());
   std::vector<Point> free = *s_.layout->scatter;

@@ -100,9 +100,10 @@ Script CompareDrag::intro() {
     auto piece = tiles_[i].piece;
     // The tile takes touches only once it has begun to fade in, so no hand can hold it yet.
     eff().show(slots_[i].obj, Show::TopAlpha, {.time = 300}).then([this, piece] {
-      piece->motion = tween(
-          piece->obj, {.x = piece->home.x, .y = piece->home.y, .xScale = 1.0, .yScale = 1.0, .alpha = 1.0},
-          500ms, engine::Easing::InExpo);
+      stopsOnPick(*piece,
+                  tween(piece->obj,
+                        {.x = piece->home.x, .y = piece->home.y, .xScale = 1.0, .yScale = 1.0, .alpha = 1.0},
+                        500ms, engine::Easing::InExpo));
     });
   }
   co_return;

@@ -161,7 +161,7 @@ void FruitBaskets::dropped(Piece& p) {
   if (const auto under = gfunc::objInArrobj(*f.obj, basketObjs_, kBasketInset))
     putIn(f, *under);
   else
-    p.motion = tween(f.obj, engine::To::pos(p.home.x, p.home.y), 200ms);
+    flyHome(p, 200ms, engine::Easing::Linear, false);
   const Duration last = settle();
   if (sl_ < 2) {
     unlockAfter(heard_);

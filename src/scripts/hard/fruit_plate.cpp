@@ -111,7 +111,7 @@ void FruitPlateScene::build() {
       Tap::Explore);
   play_ = plate(exercise(), 1);
   play_.group->moveTo({400, 275});
-  drag().trailInto(bottom());
+  trailInto(bottom());
 }
 
 void FruitPlateScene::rota(double angle) {

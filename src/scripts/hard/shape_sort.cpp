@@ -87,7 +87,7 @@ void ShapeSort::build() {
     });
     obj_.push_back(shape);
   }
-  drag().trailInto(exercise());
+  trailInto(exercise());
 }
 
 Script ShapeSort::intro() {
