@@ -4,10 +4,6 @@
 
 namespace mirevo {
 
-engine::Point toLocal(const engine::DisplayObject& group, engine::Point stage) {
-  return group.stageTransform().inverse().apply(stage);
-}
-
 engine::LineRef drawLine(engine::Factory& display, engine::Group& group, engine::Point a, engine::Point b,
                          BandStyle style) {
   auto line = display.line(&group, a, b, style.width, style.color);

@@ -6,8 +6,6 @@
 //   DragPage   a page whose pieces say their name when taken and are judged where they are dropped
 
 #include <functional>
-#include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -68,8 +66,5 @@ class DragPage : public Activity {
   Duration home_;
   Duration said_{};  // the length of the name said when the piece was taken
 };
-
-// The stage point in the coordinates of the group.
-engine::Point toLocal(const engine::DisplayObject& group, engine::Point stage);
 
 }  // namespace mirevo
