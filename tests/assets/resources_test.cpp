@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 
+#include "engine/inspect.hpp"
 #include "launch.hpp"
 #include "platform/audio.hpp"
 #include "platform/pictures.hpp"
@@ -52,8 +54,9 @@ TEST(Resources, EverySoundIsThereInBothFormats) {
   EXPECT_TRUE(std::filesystem::exists(kResources / "settings.json"));
 }
 
-// Every page opened on the real resources for a while asks for no file in vain.
-TEST(Resources, NoPageAsksForAFileInVain) {
+// Every page opened on the real resources for a while asks for no file in vain, and shows no target
+// too small for a child's finger.
+TEST(Resources, NoPageAsksForAFileInVainOrShowsATargetTooSmall) {
   const auto documents =
       std::filesystem::temp_directory_path() / ("mirevo-resources-" + std::to_string(::getpid()));
   std::vector<std::string> scenes = {"scripts.menuload", "scripts.menu", "scripts.app_settings"};
@@ -71,6 +74,16 @@ TEST(Resources, NoPageAsksForAFileInVain) {
     engine.log.setSink([](const std::string&) {});
     launch->app->func().openAtOnce(scene);
     for (int i = 0; i < 480; ++i) engine.advance(std::chrono::microseconds(16667));
+    // Every target that a child can touch on the page is at least 36 units across.
+    std::map<const engine::DisplayObject*, engine::Box> targets;
+    for (const auto& leaf : engine::visibleLeaves(*engine.root()))
+      if (leaf.touch && leaf.alpha > 0.5 && leaf.box.left > 0 && leaf.box.top > 40)
+        targets[leaf.touch].join(leaf.box);
+    for (const auto& [target, box] : targets) {
+      if (target->tween && target->tween->pending()) continue;  // still coming in or going away
+      EXPECT_GE(std::min(box.width(), box.height()), 36)
+          << scene << ": a target of " << box.width() << " x " << box.height();
+    }
     auto missing = engine.audio.takeMissing();
     for (auto& m : engine.display.takeMissing()) missing.push_back(m);
     EXPECT_TRUE(missing.empty()) << scene << " asked for " << missing.front();

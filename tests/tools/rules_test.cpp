@@ -30,10 +30,10 @@ TEST(RuleMade, DigitSetsShareTheirSize) {
   addDigits(systemPaths(), out);
   for (char d = '0'; d <= '9'; ++d) {
     const std::string name(1, d);
-    EXPECT_EQ(size(out.at("imgs/number/large/" + name + ".png").draw()), std::make_pair(140, 220)) << d;
+    EXPECT_EQ(size(out.at("imgs/number/large/" + name + ".png").draw()), std::make_pair(148, 220)) << d;
     EXPECT_EQ(size(out.at("imgs/number/small/" + name + ".png").draw()), std::make_pair(84, 128)) << d;
   }
-  EXPECT_EQ(size(out.at("imgs/number/large/hoi.png").draw()), std::make_pair(140, 220));
+  EXPECT_EQ(size(out.at("imgs/number/large/hoi.png").draw()), std::make_pair(148, 220));
   EXPECT_EQ(size(out.at("imgs/number/large/haicham.png").draw()), std::make_pair(60, 220));
   EXPECT_EQ(size(out.at("imgs/ctrl/play/thutu4.png").draw()), std::make_pair(128, 100));
   // The minus keeps 14 units clear at each side.

@@ -62,7 +62,8 @@ Picture sign(const std::string& name, std::vector<std::vector<std::pair<double, 
 }  // namespace
 
 void addDigits(const Paths& paths, Pictures& out) {
-  digitSet(paths, out, "imgs/number/large/", 70, 110, 30, 5, 3);
+  // 74 wide, so that a digit shown at half size is still a target of 37 units.
+  digitSet(paths, out, "imgs/number/large/", 74, 110, 30, 5, 3);
   digitSet(paths, out, "imgs/number/small/", 42, 64, 20, 3, 2);
 
   // Every bar, outline included, keeps 14 clear of the canvas edges.

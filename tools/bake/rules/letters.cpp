@@ -51,7 +51,10 @@ void letterSet(const Paths& paths, Pictures& out, bool large, double h, double o
   for (const auto& p : kPunctuation) {
     const std::string t = p.text;
     // The blank spaces words by about a third of a letter height.
-    const double w = t.empty() ? h * 0.32 : widthOf(t);
+    // The question mark stands in for a number on many pages, where it is a target: as wide as a digit.
+    const double w = t.empty()                       ? h * 0.32
+                     : p.name == std::string("_hoi") ? std::max(widthOf(t), h * 0.62)
+                                                     : widthOf(t);
     offer(out, punctuationPath(p.name, large), textPicture(paths, t, w, h, fit, style, recipe));
   }
 }
