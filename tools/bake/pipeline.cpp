@@ -101,7 +101,6 @@ int runBake(const Options& o) {
       rules::addTrace(p, pictures);
       rules::addShapes(p, pictures);
       rules::addTowers(p, pictures);
-      rules::addDotPictures(p, pictures);
       rules::addWalkSheets(p, pictures);
       rules::addVariants(p, pictures);
     }

@@ -17,7 +17,6 @@ void addEmoji(const Paths& paths, Pictures& out);
 void addTrace(const Paths& paths, Pictures& out);
 void addShapes(const Paths& paths, Pictures& out);
 void addTowers(const Paths& paths, Pictures& out);
-void addDotPictures(const Paths& paths, Pictures& out);
 void addWalkSheets(const Paths& paths, Pictures& out);
 // Last: the faded "_mo" variants of the word pictures, made from whatever makes the word picture.
 void addVariants(const Paths& paths, Pictures& out);
