@@ -38,6 +38,15 @@ void SceneManager::go(const std::string& name, SceneChange change) {
 
   Scene* to = find(name);
   if (to == current_ && to) return;
+  if (to && !to->active()) {
+    // A scene that has started to leave is never shown again: it goes, and the scene is built anew.
+    auto leaving = std::move(built_[name]);
+    built_.erase(name);
+    leaving->destroy();
+    leaving->view_->isVisible = false;
+    engine_.defer([gone = std::shared_ptr<Scene>(std::move(leaving))] {});
+    to = nullptr;
+  }
   if (!to) {
     auto scene = factory->second(engine_);
     scene->name_ = name;

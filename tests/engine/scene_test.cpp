@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/fakes.hpp"
 
 using namespace engine;
@@ -59,4 +61,20 @@ TEST(Scenes, UnknownSceneChangesNothing) {
   EngineFixture f;
   f.engine.scenes.go("nowhere");
   EXPECT_EQ(f.engine.scenes.current(), nullptr);
+}
+
+TEST(Scenes, ASceneThatStartedToLeaveIsBuiltAnewWhenAskedForAgain) {
+  journal.clear();
+  EngineFixture f;
+  auto& scenes = f.engine.scenes;
+  scenes.add("a", [](Engine& e) { return std::make_unique<Page>(e); });
+  scenes.add("b", [](Engine& e) { return std::make_unique<Page>(e); });
+  scenes.go("a");
+  Scene* first = scenes.find("a");
+  scenes.go("b");
+  scenes.go("a");  // before a's removal has come round
+  EXPECT_NE(scenes.find("a"), first);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "a create"), 2);
+  f.play(100ms);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "a destroy"), 1);
 }
