@@ -44,7 +44,8 @@ void SceneManager::go(const std::string& name, SceneChange change) {
     built_.erase(name);
     leaving->destroy();
     leaving->view_->isVisible = false;
-    engine_.defer([gone = std::shared_ptr<Scene>(std::move(leaving))] {});
+    retired_.push_back(std::move(leaving));
+    engine_.defer([this] { retired_.clear(); });
     to = nullptr;
   }
   if (!to) {
@@ -122,6 +123,7 @@ void SceneManager::finishChange(Scene* from, Scene* to) {
 void SceneManager::removeAll() {
   current_ = nullptr;
   finishPending_ = nullptr;
+  retired_.clear();
   auto built = std::move(built_);
   built_.clear();
   for (auto& [name, scene] : built) scene->destroy();

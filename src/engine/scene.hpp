@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/display.hpp"
 #include "engine/life.hpp"
@@ -103,6 +104,7 @@ class SceneManager {
   Engine& engine_;
   std::map<std::string, Factory> factories_;
   std::map<std::string, std::unique_ptr<Scene>> built_;
+  std::vector<std::unique_ptr<Scene>> retired_;  // left and replaced; they go at the next safe point
   Scene* current_ = nullptr;
   std::string previous_;
   bool changing_ = false;
