@@ -53,6 +53,14 @@ class Drag {
     std::function<void(std::size_t)> left;    // piece i left its box; it is let go
   };
   Drag(App& app, engine::Scene& page, Hooks hooks);
+  // The hooks of a page that answers pick, move and drop with three of its own members.
+  template <class Page>
+  static Hooks steps(Page* page, bool (Page::*pick)(std::size_t), void (Page::*move)(std::size_t),
+                     void (Page::*drop)(std::size_t)) {
+    return {.pick = [page, pick](std::size_t i) { return (page->*pick)(i); },
+            .move = [page, move](std::size_t i) { (page->*move)(i); },
+            .drop = [page, drop](std::size_t i) { (page->*drop)(i); }};
+  }
 
   // Makes obj the next piece (its index is returned).
   std::size_t add(const engine::ObjectRef& obj, DragPiece how = {});

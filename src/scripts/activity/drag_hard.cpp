@@ -82,4 +82,12 @@ void DragActivity::cancelUnlock() {
   unlock_ = nullptr;
 }
 
+Duration DragActivity::sayPicked(int number) {
+  mascot().fnormal();
+  stop(Channel::Answer);
+  const SoundRef sound = numberSound(number);
+  play(sound, Channel::Answer);
+  return lengthOf(sound);
+}
+
 }  // namespace mirevo

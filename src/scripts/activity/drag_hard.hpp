@@ -61,6 +61,8 @@ class DragActivity : public Activity {
   void unlockAfter(engine::Duration d);
   void cancelUnlock();
 
+  // The picked tile says its number on the answer channel, and the mascot idles; gives its length.
+  Duration sayPicked(int number);
   bool holding() const { return drag_.held().has_value(); }
   // Lets the held piece go before its finger does: the rest of that touch does nothing.
   void endDrag() { drag_.release(); }

@@ -73,10 +73,7 @@ class DragOrder : public Activity {
   DragOrder(App& app, const OrderGame& game)
       : Activity(app, {.number = game.number, .titleKey = "27-1"}),
         game_(game),
-        drag_(app, *this,
-              {.pick = [this](std::size_t i) { return pick(i); },
-               .move = [this](std::size_t i) { moved(i); },
-               .drop = [this](std::size_t i) { dropped(i); }}) {}
+        drag_(app, *this, Drag::steps(this, &DragOrder::pick, &DragOrder::moved, &DragOrder::dropped)) {}
 
  private:
   void build() override;

@@ -25,9 +25,7 @@ class FractionPuzzle : public Activity {
   explicit FractionPuzzle(App& app)
       : Activity(app, {.number = 32, .titleKey = "32", .openDelay = 500ms}),
         drag_(app, *this,
-              {.pick = [this](std::size_t i) { return pick(i); },
-               .move = [this](std::size_t i) { moved(i); },
-               .drop = [this](std::size_t i) { dropped(i); }}) {}
+              Drag::steps(this, &FractionPuzzle::pick, &FractionPuzzle::moved, &FractionPuzzle::dropped)) {}
 
  private:
   void build() override;

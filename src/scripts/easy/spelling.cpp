@@ -69,9 +69,7 @@ class SpellingGame : public Activity {
       : Activity(app, s.setup),
         s_(s),
         drag_(app, *this,
-              {.pick = [this](std::size_t i) { return pick(i); },
-               .move = [this](std::size_t i) { moved(i); },
-               .drop = [this](std::size_t i) { dropped(i); }}) {}
+              Drag::steps(this, &SpellingGame::pick, &SpellingGame::moved, &SpellingGame::dropped)) {}
 
  private:
   void build() override;

@@ -111,11 +111,7 @@ Script CompareDrag::intro() {
 
 void CompareDrag::picked(Piece& p) {
   auto& t = tiles_[static_cast<std::size_t>(p.id)];
-  mascot().fnormal();
-  stop(Channel::Answer);
-  const SoundRef number = numberSound(t.num->num);
-  heard_ = lengthOf(number);
-  play(number, Channel::Answer);
+  heard_ = sayPicked(t.num->num);
   if (t.idbg) {
     freeSlot(t);
     count_ = 0;

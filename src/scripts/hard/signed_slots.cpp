@@ -106,11 +106,7 @@ Script SignedSlots::intro() {
 
 void SignedSlots::picked(Piece& p) {
   auto& t = tiles_[static_cast<std::size_t>(p.id)];
-  mascot().fnormal();
-  stop(Channel::Answer);
-  const SoundRef number = numberSound(t.num->num);
-  heard_ = lengthOf(number);
-  play(number, Channel::Answer);
+  heard_ = sayPicked(t.num->num);
 }
 
 void SignedSlots::dropped(Piece& p) {
