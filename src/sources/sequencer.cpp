@@ -36,14 +36,15 @@ std::string Func::sceneOf(int number) const {
   return "scripts.play" + app_.global.sublv + std::to_string(number);
 }
 
-void Func::openAtOnce(const std::string& scene) {
+void Func::openAtOnce(const std::string& scene, int scheme) {
   if (scene.rfind("scripts.play", 0) == 0) {
     if (scene.rfind("scripts.play_", 0) == 0)
       onhard();
     else
       oneasy();
     auto& g = app_.global;
-    g.oldcolor = g.newcolor = app_.engine.random.between(1, static_cast<int>(app_.imgs().colorplay.size()));
+    const int schemes = static_cast<int>(app_.imgs().colorplay.size());
+    g.oldcolor = g.newcolor = scheme > 0 ? scheme : app_.engine.random.between(1, schemes);
     g.onnext = false;
   }
   app_.engine.scenes.go(scene);

@@ -2,6 +2,7 @@
 // and answers each with one line of JSON. The app's console goes to standard error.
 //
 //   open NAME | wait MS | down X Y [FINGER] | move X Y [FINGER] | up X Y [FINGER] | shot FILE | look
+//   scheme N   (colour scheme 1 to 7 of the pages opened after it; 0 draws it by chance again)
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "platform/headless.hpp"
 #include "platform/renderer.hpp"
 #include "sources/func.hpp"
+#include "sources/imgs.hpp"
 
 namespace {
 
@@ -73,6 +75,7 @@ class Driver {
 
   mirevo::Launch& launch_;
   engine::Engine& engine_;
+  int scheme_ = 0;  // the colour scheme given to opened pages, 0 for one drawn by chance
   platform::Renderer renderer_;
   platform::Headless& target_;
   TouchIds ids_;
@@ -93,7 +96,7 @@ json Driver::handle(const std::string& line) {
     std::string name;
     if (!(in >> name)) return bad("open wants a scene name");
     if (!engine_.scenes.knows(name)) return bad("no scene named " + name);
-    launch_.app->func().openAtOnce(name);
+    launch_.app->func().openAtOnce(name, scheme_);
     engine_.advance(engine::Duration::zero());
     return answer(false);
   }
@@ -120,6 +123,13 @@ json Driver::handle(const std::string& line) {
     if (!(in >> file)) return bad("shot wants a file name");
     renderer_.draw();
     if (!target_.savePng(file)) return bad("cannot write " + file);
+    return answer(false);
+  }
+  if (command == "scheme") {
+    const int schemes = static_cast<int>(launch_.app->imgs().colorplay.size());
+    int n = -1;
+    if (!(in >> n) || n < 0 || n > schemes) return bad("scheme wants 0 to " + std::to_string(schemes));
+    scheme_ = n;
     return answer(false);
   }
   if (command == "look") return answer(true);
