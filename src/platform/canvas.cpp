@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -49,15 +50,17 @@ Modulate modulateBy(SDL_Color c) {
   return {k(c.r) * a >> 8, k(c.g) * a >> 8, k(c.b) * a >> 8, a};
 }
 
-// The pixel rows and columns the quad touches, clipped to dst.
+// The pixel rows and columns the quad touches, clipped to dst's clip rectangle.
 struct Span {
   int x0, y0, x1, y1;
 };
 Span spanOf(const SDL_Surface& dst, const Affine& m, const Box& local) {
   const Box b = m.apply(local);
-  return {std::max(0, static_cast<int>(std::floor(b.left))), std::max(0, static_cast<int>(std::floor(b.top))),
-          std::min(dst.w, static_cast<int>(std::ceil(b.right))),
-          std::min(dst.h, static_cast<int>(std::ceil(b.bottom)))};
+  const SDL_Rect& c = dst.clip_rect;
+  return {std::max(c.x, static_cast<int>(std::floor(b.left))),
+          std::max(c.y, static_cast<int>(std::floor(b.top))),
+          std::min(c.x + c.w, static_cast<int>(std::ceil(b.right))),
+          std::min(c.y + c.h, static_cast<int>(std::ceil(b.bottom)))};
 }
 
 // floor() for the values met here, without its cost.
@@ -85,6 +88,43 @@ void fillQuad(SDL_Surface& dst, const Affine& m, const Box& local, SDL_Color col
   }
 }
 
+namespace {
+
+// The two texels a sample falls between along one axis, and the weight of the second (0 to 255). A
+// texel outside the picture has a mask of 0, so it counts as transparent.
+struct Tap {
+  int first = 0, second = 0;
+  Uint32 keepFirst = 0, keepSecond = 0, weight = 0;
+};
+Tap tapAt(double t, int lo, int hi, int size, bool whole) {
+  const int f = floorInt((t - 0.5) * 256), i = f >> 8;
+  auto keep = [&](int k) { return whole && (k < 0 || k >= size) ? 0u : ~0u; };
+  return {std::clamp(i, lo, hi), std::clamp(i + 1, lo, hi), keep(i), keep(i + 1),
+          static_cast<Uint32>(f & 0xff)};
+}
+
+// The filtered texel of the four around a sample, or nothing when all four are transparent.
+inline bool filtered(Uint32 p00, Uint32 p10, Uint32 p01, Uint32 p11, Uint32 wx, Uint32 wy, Uint32& out) {
+  if (!(p00 | p10 | p01 | p11)) return false;
+  out = lerp(lerp(p00, p10, wx), lerp(p01, p11, wx), wy);
+  return true;
+}
+
+// Narrows [from, to) to the pixels i at which t0 + k (i - x) may lie in [lo, hi), with a pixel to
+// spare on each side; each pixel is still tested on its own.
+void narrow(double t0, double k, double lo, double hi, int x, int& from, int& to) {
+  if (k == 0) {
+    if (t0 < lo || t0 >= hi) to = from;
+    return;
+  }
+  double a = (lo - t0) / k, b = (hi - t0) / k;
+  if (a > b) std::swap(a, b);
+  from = std::max(from, x + static_cast<int>(std::floor(a)) - 1);
+  to = std::min(to, x + static_cast<int>(std::ceil(b)) + 1);
+}
+
+}  // namespace
+
 void textureQuad(SDL_Surface& dst, const SDL_Surface& src, const Affine& m, const Box& local, SDL_FRect uv,
                  SDL_Color color) {
   if (local.width() <= 0 || local.height() <= 0) return;
@@ -100,19 +140,56 @@ void textureQuad(SDL_Surface& dst, const SDL_Surface& src, const Affine& m, cons
   const int hiX = whole ? src.w - 1 : std::min(src.w - 1, static_cast<int>(std::ceil(u1)) - 1);
   const int loY = whole ? 0 : std::max(0, static_cast<int>(std::floor(v0)));
   const int hiY = whole ? src.h - 1 : std::min(src.h - 1, static_cast<int>(std::ceil(v1)) - 1);
+  const Modulate modulate = modulateBy(color);
+  const bool plain = modulate.none();
+  const Span s = spanOf(dst, m, local);
+  if (s.x0 >= s.x1 || s.y0 >= s.y1) return;
+  auto put = [&](Uint32& d, Uint32 p) { over(d, plain ? p : modulate(p)); };
+
+  if (toTexel.b == 0 && toTexel.c == 0) {
+    // Square to the output: each column samples the same texels on every row, so they are found once.
+    static thread_local std::vector<Tap> columns;
+    columns.clear();
+    int from = s.x0;  // the columns inside the part are side by side
+    for (int x = s.x0; x < s.x1; ++x) {
+      const double u = toTexel.a * (x + 0.5) + toTexel.tx;
+      if (u < u0 || u >= u1) continue;
+      if (columns.empty()) from = x;
+      columns.push_back(tapAt(u, loX, hiX, src.w, whole));
+    }
+    const int to = from + static_cast<int>(columns.size());
+    for (int y = s.y0; y < s.y1 && !columns.empty(); ++y) {
+      const double v = toTexel.d * (y + 0.5) + toTexel.ty;
+      if (v < v0 || v >= v1) continue;
+      const Tap r = tapAt(v, loY, hiY, src.h, whole);
+      const Uint32 *r0 = row(src, r.first), *r1 = row(src, r.second);
+      Uint32* px = row(dst, y) + from;
+      for (int x = from; x < to; ++x, ++px) {
+        const Tap& c = columns[static_cast<std::size_t>(x - from)];
+        Uint32 p;
+        if (filtered(r0[c.first] & c.keepFirst & r.keepFirst, r0[c.second] & c.keepSecond & r.keepFirst,
+                     r1[c.first] & c.keepFirst & r.keepSecond, r1[c.second] & c.keepSecond & r.keepSecond,
+                     c.weight, r.weight, p))
+          put(*px, p);
+      }
+    }
+    return;
+  }
+
   auto texel = [&](int x, int y) -> Uint32 {
     if (whole && (x < 0 || y < 0 || x >= src.w || y >= src.h)) return 0;
     return row(src, std::clamp(y, loY, hiY))[std::clamp(x, loX, hiX)];
   };
-  const Modulate modulate = modulateBy(color);
-  const bool plain = modulate.none();
-  const Span s = spanOf(dst, m, local);
   for (int y = s.y0; y < s.y1; ++y) {
     Uint32* px = row(dst, y);
-    engine::Point t = toTexel.apply(engine::Point{s.x0 + 0.5, y + 0.5});
-    for (int x = s.x0; x < s.x1; ++x, t.x += toTexel.a, t.y += toTexel.b) {
-      if (t.x < u0 || t.x >= u1 || t.y < v0 || t.y >= v1) continue;
-      const int fu = floorInt((t.x - 0.5) * 256), fv = floorInt((t.y - 0.5) * 256);
+    const engine::Point start = toTexel.apply(engine::Point{s.x0 + 0.5, y + 0.5});
+    int from = s.x0, to = s.x1;
+    narrow(start.x, toTexel.a, u0, u1, s.x0, from, to);
+    narrow(start.y, toTexel.b, v0, v1, s.x0, from, to);
+    for (int x = from; x < to; ++x) {
+      const double tu = start.x + toTexel.a * (x - s.x0), tv = start.y + toTexel.b * (x - s.x0);
+      if (tu < u0 || tu >= u1 || tv < v0 || tv >= v1) continue;
+      const int fu = floorInt((tu - 0.5) * 256), fv = floorInt((tv - 0.5) * 256);
       const int tx = fu >> 8, ty = fv >> 8;
       const Uint32 wx = fu & 0xff, wy = fv & 0xff;
       Uint32 p00, p10, p01, p11;
@@ -123,18 +200,23 @@ void textureQuad(SDL_Surface& dst, const SDL_Surface& src, const Affine& m, cons
       } else {
         p00 = texel(tx, ty), p10 = texel(tx + 1, ty), p01 = texel(tx, ty + 1), p11 = texel(tx + 1, ty + 1);
       }
-      Uint32 p = lerp(lerp(p00, p10, wx), lerp(p01, p11, wx), wy);
-      if (!plain) p = modulate(p);
-      over(px[x], p);
+      Uint32 p;
+      if (filtered(p00, p10, p01, p11, wx, wy, p)) put(px[x], p);
     }
   }
 }
 
-void blitPremultiplied(SDL_Surface& dst, const SDL_Surface& src, int x, int y) {
-  for (int j = std::max(0, -y); j < src.h && y + j < dst.h; ++j) {
+void blitPremultiplied(SDL_Surface& dst, const SDL_Surface& src, int x, int y, SDL_Color color) {
+  const Modulate modulate = modulateBy(color);
+  const bool plain = modulate.none();
+  const SDL_Rect& clip = dst.clip_rect;
+  const int i0 = std::max(0, clip.x - x), i1 = std::min(src.w, clip.x + clip.w - x);
+  const int j0 = std::max(0, clip.y - y), j1 = std::min(src.h, clip.y + clip.h - y);
+  for (int j = j0; j < j1; ++j) {
     const Uint32* s = row(src, j);
-    Uint32* d = row(dst, y + j);
-    for (int i = std::max(0, -x); i < src.w && x + i < dst.w; ++i) over(d[x + i], s[i]);
+    Uint32* d = row(dst, y + j) + x;
+    for (int i = i0; i < i1; ++i)
+      if (s[i]) over(d[i], plain ? s[i] : modulate(s[i]));
   }
 }
 

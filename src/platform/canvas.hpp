@@ -14,8 +14,10 @@ void fillQuad(SDL_Surface& dst, const engine::Affine& m, const engine::Box& loca
 // color.
 void textureQuad(SDL_Surface& dst, const SDL_Surface& src, const engine::Affine& m, const engine::Box& local,
                  SDL_FRect uv, SDL_Color color);
-// Puts src over dst with its top left corner at (x, y).
-void blitPremultiplied(SDL_Surface& dst, const SDL_Surface& src, int x, int y);
+// Puts src over dst with its top left corner at (x, y), its colours multiplied by color. Only the
+// part inside dst's clip rectangle is touched.
+void blitPremultiplied(SDL_Surface& dst, const SDL_Surface& src, int x, int y,
+                       SDL_Color color = {255, 255, 255, 255});
 // Turns straight alpha into premultiplied, in place.
 void premultiply(SDL_Surface& s);
 

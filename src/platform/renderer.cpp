@@ -212,6 +212,8 @@ void Renderer::draw() {
 
 void Renderer::render() {
   drawn_ = 0;
+  askedBefore_.swap(askedCopies_);
+  askedCopies_.clear();
   targetW_ = outW_, targetH_ = outH_;
   if (cpu_) {
     if (!frame_ || frame_->w != outW_ || frame_->h != outH_) {
@@ -279,9 +281,14 @@ void Renderer::drawLeaf(const Command& c, const Affine& m) {
 void Renderer::quad(const CachedTexture* tex, const Affine& m, const Box& local, SDL_FRect uv,
                     SDL_Color color) {
   if (cpu_) {
+    int x = 0, y = 0;
     if (!tex)
       fillQuad(*target_, m, local, color);
-    else if (tex->pixels)
+    else if (!tex->pixels)
+      return;
+    else if (const SDL_Surface* copy = drawnCopy(*tex, m, local, uv, x, y))
+      blitPremultiplied(*target_, *copy, x, y, color);
+    else
       textureQuad(*target_, *tex->pixels, m, local, uv, color);
     return;
   }
@@ -299,6 +306,30 @@ void Renderer::quad(const CachedTexture* tex, const Affine& m, const Box& local,
   }
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(output_, texture, v, 4, kIndices, 6);
+}
+
+const SDL_Surface* Renderer::drawnCopy(const CachedTexture& tex, const Affine& m, const Box& local,
+                                       SDL_FRect uv, int& x, int& y) {
+  if (m.b != 0 || m.c != 0) return nullptr;
+  const Box box = m.apply(local);
+  // Copies of pictures mostly off the output would hold pixels nobody sees.
+  if (box.width() * box.height() > 2.0 * targetW_ * targetH_) return nullptr;
+  x = static_cast<int>(std::floor(box.left)), y = static_cast<int>(std::floor(box.top));
+  std::string key = "copy:";
+  put(key, tex.id), put(key, m.a), put(key, m.d), put(key, box.left - x), put(key, box.top - y);
+  put(key, uv.x), put(key, uv.y), put(key, uv.w), put(key, uv.h);
+  if (auto* hit = cache_.find(key)) return hit->pixels.get();
+  // Something that moves is drawn at a new place every frame: filtering it into a copy would not pay.
+  const std::size_t hash = std::hash<std::string>{}(key);
+  askedCopies_.insert(hash);
+  if (!askedBefore_.count(hash)) return nullptr;
+  const int w = static_cast<int>(std::ceil(box.right)) - x, h = static_cast<int>(std::ceil(box.bottom)) - y;
+  SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, kPixelFormat));
+  if (!copy) return nullptr;
+  SDL_FillRect(copy.get(), nullptr, 0);
+  textureQuad(*copy, *tex.pixels, Affine::translate(-x, -y) * m, local, uv, {255, 255, 255, 255});
+  // Stored last: storing may evict tex.
+  return store(key, std::move(copy), 1, 0, 0, true)->pixels.get();
 }
 
 CachedTexture* Renderer::store(const std::string& key, SurfacePtr surface, double scale, int originX,

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/display.hpp"
@@ -92,6 +93,11 @@ class Renderer {
   const SDL_Surface* maskSurface(const std::string& path);
   void quad(const CachedTexture* texture, const engine::Affine& m, const engine::Box& local, SDL_FRect uv,
             SDL_Color color);
+  // On the CPU: the texture filtered once at the size and sub-pixel place it is drawn at, for a quad
+  // square to the output that was drawn just so in the frame before; x and y get where it goes. Null
+  // when it is drawn from the texture itself this time.
+  const SDL_Surface* drawnCopy(const CachedTexture& texture, const engine::Affine& m,
+                               const engine::Box& local, SDL_FRect uv, int& x, int& y);
   void present();
 
   SDL_Renderer* output_;
@@ -110,6 +116,7 @@ class Renderer {
   std::vector<Command> commands_;
   std::vector<DrawItem> items_;
   std::string snapshot_, last_;
+  std::unordered_set<std::size_t> askedCopies_, askedBefore_;  // drawnCopy's keys, this frame and the last
   std::size_t drawn_ = 0;
 };
 

@@ -16,6 +16,7 @@ CachedTexture* TextureCache::put(const std::string& key, CachedTexture entry) {
     index_.erase(it);
   }
   bytes_ += entry.bytes();
+  entry.id = ++lastId_;
   order_.push_front({key, std::move(entry)});
   index_[key] = order_.begin();
   // The newest entry stays even when it alone is over the budget: it is about to be drawn.

@@ -3,6 +3,7 @@
 // longest ago go first. An entry without a texture remembers that a picture could not be made.
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -18,6 +19,7 @@ struct CachedTexture {
   int width = 0, height = 0;  // of the texture, in pixels
   double scale = 1;           // pixels per unit of the thing drawn, for shapes and texts
   int originX = 0, originY = 0;
+  std::uint64_t id = 0;  // given by the cache, never the same twice
   std::size_t bytes() const { return valid() ? static_cast<std::size_t>(width) * height * 4 : 0; }
 };
 
@@ -42,6 +44,7 @@ class TextureCache {
   };
   std::size_t budget_;
   std::size_t bytes_ = 0;
+  std::uint64_t lastId_ = 0;
   std::list<Node> order_;  // most recently used first
   std::unordered_map<std::string, std::list<Node>::iterator> index_;
 };

@@ -1,0 +1,103 @@
+#include "start.hpp"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace bench {
+namespace {
+
+long long monotonicNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+std::vector<long long> presented(const std::filesystem::path& log) {
+  std::vector<long long> times;
+  std::ifstream in(log);
+  for (long long t = 0; in >> t;) times.push_back(t);
+  return times;
+}
+
+// Nanoseconds the process has run on a core, from the scheduler's own count.
+long long cpuNs(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
+  long long ns = -1;
+  in >> ns;
+  return ns;
+}
+
+void pause(double seconds) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+StartFigures measureStart(const StartOptions& o) {
+  StartFigures f;
+  const auto log = std::filesystem::temp_directory_path() / ("mirevo-bench-" + std::to_string(getpid()));
+  std::filesystem::remove(log);
+  std::vector<char*> argv;
+  for (const auto& a : o.command) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  const long long start = monotonicNs();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("LD_PRELOAD", o.hook.c_str(), 1);
+    setenv("MIREVO_PRESENT_LOG", log.c_str(), 1);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  if (pid < 0) return f.error = "cannot fork", f;
+
+  bool alive = true;
+  auto reap = [&](int options) {
+    int status = 0;
+    rusage use{};
+    if (wait4(pid, &status, options, &use) == pid) {
+      alive = false;
+      f.peakMiB = static_cast<double>(use.ru_maxrss) / 1024;
+    }
+  };
+  std::vector<long long> frames;
+  while (alive && frames.empty() && monotonicNs() - start < o.timeoutSeconds * 1e9) {
+    pause(0.0005);
+    frames = presented(log);
+    reap(WNOHANG);
+  }
+  if (frames.empty()) {
+    f.error = alive ? "no frame was presented in time" : "the program ended before its first frame";
+  } else {
+    f.firstFrameMs = static_cast<double>(frames.front() - start) / 1e6;
+    if (o.stillSeconds > 0) {
+      pause(o.settleSeconds);
+      const long long from = monotonicNs(), cpuFrom = cpuNs(pid);
+      pause(o.stillSeconds);
+      const long long to = monotonicNs(), cpuTo = cpuNs(pid);
+      f.stillCpu = static_cast<double>(cpuTo - cpuFrom) / static_cast<double>(to - from);
+      for (long long t : presented(log)) f.stillFrames += t >= from && t < to;
+    }
+    f.ok = alive;
+    if (!alive) f.error = "the program ended while it was watched";
+  }
+  if (alive) {
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 300 && alive; ++i) pause(0.01), reap(WNOHANG);
+    if (alive) kill(pid, SIGKILL), reap(0);
+  }
+  std::filesystem::remove(log);
+  return f;
+}
+
+}  // namespace bench
