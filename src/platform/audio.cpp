@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/sound_header.hpp"
 
 namespace platform {
 
-Audio::Audio(std::filesystem::path resources, bool useDevice) : root_(std::move(resources)) {
+Audio::Audio(std::filesystem::path resources, bool useDevice, std::size_t shortBudget)
+    : root_(std::move(resources)), shortBudget_(shortBudget) {
   if (openMixer(useDevice)) {
     Mix_AllocateChannels(32);
     decoder_ = std::thread([this] { decodeLoop(); });
@@ -64,10 +67,16 @@ engine::Duration Audio::chunkLength(const Mix_Chunk& c) const {
 
 engine::AudioDevice::Sound Audio::load(const std::string& path) {
   std::unique_lock lock(mutex_);
-  if (auto it = sounds_.find(path); it != sounds_.end()) return it->second.sound;
+  auto found = sounds_.find(path);
+  if (found != sounds_.end() && !found->second.dropped) {
+    found->second.used = ++calls_;
+    return found->second.sound;
+  }
   const auto file = root_ / path;
-  const auto header = soundLength(file);
+  const auto header = found != sounds_.end() ? std::optional(found->second.sound.length) : soundLength(file);
   Entry& entry = sounds_[path];
+  entry.dropped = false;
+  entry.used = ++calls_;
   if (output_ == Output::None) {
     entry.sound = {header.has_value(), header.value_or(engine::Duration{})};
     return entry.sound;
@@ -82,9 +91,35 @@ engine::AudioDevice::Sound Audio::load(const std::string& path) {
   lock.unlock();
   Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
   lock.lock();
-  entry.chunk = chunk;
-  entry.sound = chunk ? Sound{true, chunkLength(*chunk)} : Sound{};
-  return entry.sound;
+  Entry& loaded = sounds_[path];  // the map may have grown meanwhile; its entries stay put
+  if (loaded.chunk) {
+    // Another thread decoded it first.
+    Mix_FreeChunk(chunk);
+    return loaded.sound;
+  }
+  loaded.chunk = chunk;
+  loaded.sound = chunk ? Sound{true, chunkLength(*chunk)} : Sound{};
+  if (chunk) shortBytes_ += chunk->alen, trimShortSounds();
+  return loaded.sound;
+}
+
+void Audio::trimShortSounds() {
+  while (shortBytes_ > shortBudget_) {
+    Entry* oldest = nullptr;
+    for (auto& [path, e] : sounds_) {
+      // The newest stays, as it is about to be played.
+      if (!e.chunk || e.sound.length > kLongSound || e.used == calls_ || (oldest && e.used >= oldest->used))
+        continue;
+      bool playing = false;
+      for (int ch = 0; ch < 32 && !playing; ++ch) playing = Mix_Playing(ch) && Mix_GetChunk(ch) == e.chunk;
+      if (!playing) oldest = &e;
+    }
+    if (!oldest) return;
+    shortBytes_ -= oldest->chunk->alen;
+    Mix_FreeChunk(oldest->chunk);
+    oldest->chunk = nullptr;
+    oldest->dropped = true;
+  }
 }
 
 void Audio::decodeLoop() {

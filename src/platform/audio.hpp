@@ -5,11 +5,14 @@
 // length comes from the file's headers at once and they are decoded on a background thread; a play
 // asked for before that is done starts when it is. Chunks loop inside the mixer, so a loop has no gap.
 // Without a sound device the dummy driver plays into nothing, and failing that nothing is opened; the
-// lengths are the files' own either way, so the app keeps the same pace.
+// lengths are the files' own either way, so the app keeps the same pace. Decoded short sounds are
+// kept within a byte budget: past it, those played longest ago and not playing now are dropped, and
+// decoded again when next played.
 
 #include <SDL_mixer.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -26,9 +29,12 @@ class Audio : public engine::AudioDevice {
   enum class Output { Device, Dummy, None };
   // Sounds longer than this are decoded off the caller's thread.
   static constexpr engine::Duration kLongSound = std::chrono::seconds(10);
+  // Decoded short sounds kept at most, in bytes: about a minute and a half of the mixer's samples.
+  static constexpr std::size_t kShortBudget = std::size_t{16} << 20;
 
   // With useDevice false, or when no device opens, goes to the dummy driver and then to nothing.
-  explicit Audio(std::filesystem::path resources, bool useDevice = true);
+  explicit Audio(std::filesystem::path resources, bool useDevice = true,
+                 std::size_t shortBudget = kShortBudget);
   ~Audio() override;
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
@@ -49,6 +55,8 @@ class Audio : public engine::AudioDevice {
     Mix_Chunk* chunk = nullptr;
     Sound sound;
     bool decoding = false;
+    bool dropped = false;    // decoded once, then let go to stay within the budget
+    std::uint64_t used = 0;  // when last loaded or played, in calls
   };
   struct Pending {
     std::string path;
@@ -57,10 +65,14 @@ class Audio : public engine::AudioDevice {
   bool openMixer(bool useDevice);
   engine::Duration chunkLength(const Mix_Chunk& chunk) const;
   void decodeLoop();
+  // Drops decoded short sounds, those used longest ago first, until the rest fit the budget.
+  void trimShortSounds();
 
   std::filesystem::path root_;
   Output output_ = Output::None;
   int rate_ = 0, frameBytes_ = 0;
+  std::size_t shortBudget_, shortBytes_ = 0;  // of decoded short sounds
+  std::uint64_t calls_ = 0;
 
   std::mutex mutex_;
   std::condition_variable changed_;

@@ -211,7 +211,7 @@ void Renderer::draw() {
 }
 
 void Renderer::render() {
-  drawn_ = 0;
+  drawn_ = 0, drawnCopies_ = 0;
   askedBefore_.swap(askedCopies_);
   askedCopies_.clear();
   targetW_ = outW_, targetH_ = outH_;
@@ -279,14 +279,14 @@ void Renderer::drawLeaf(const Command& c, const Affine& m) {
 }
 
 void Renderer::quad(const CachedTexture* tex, const Affine& m, const Box& local, SDL_FRect uv,
-                    SDL_Color color) {
+                    SDL_Color color, const std::string& source) {
   if (cpu_) {
     int x = 0, y = 0;
     if (!tex)
       fillQuad(*target_, m, local, color);
     else if (!tex->pixels)
       return;
-    else if (const SDL_Surface* copy = drawnCopy(*tex, m, local, uv, x, y))
+    else if (const SDL_Surface* copy = drawnCopy(*tex, source, m, local, uv, x, y))
       blitPremultiplied(*target_, *copy, x, y, color);
     else
       textureQuad(*target_, *tex->pixels, m, local, uv, color);
@@ -308,21 +308,29 @@ void Renderer::quad(const CachedTexture* tex, const Affine& m, const Box& local,
   SDL_RenderGeometry(output_, texture, v, 4, kIndices, 6);
 }
 
-const SDL_Surface* Renderer::drawnCopy(const CachedTexture& tex, const Affine& m, const Box& local,
-                                       SDL_FRect uv, int& x, int& y) {
-  if (m.b != 0 || m.c != 0) return nullptr;
+std::string Renderer::copyKey(const std::string& source, const Affine& m, const Box& local, SDL_FRect uv,
+                              int& x, int& y) const {
+  if (!cpu_ || m.b != 0 || m.c != 0) return {};
   const Box box = m.apply(local);
   // Copies of pictures mostly off the output would hold pixels nobody sees.
-  if (box.width() * box.height() > 2.0 * targetW_ * targetH_) return nullptr;
+  if (box.width() * box.height() > 2.0 * targetW_ * targetH_) return {};
   x = static_cast<int>(std::floor(box.left)), y = static_cast<int>(std::floor(box.top));
-  std::string key = "copy:";
-  put(key, tex.id), put(key, m.a), put(key, m.d), put(key, box.left - x), put(key, box.top - y);
+  std::string key = "copy:" + source;
+  put(key, m.a), put(key, m.d), put(key, box.left - x), put(key, box.top - y);
   put(key, uv.x), put(key, uv.y), put(key, uv.w), put(key, uv.h);
+  return key;
+}
+
+const SDL_Surface* Renderer::drawnCopy(const CachedTexture& tex, const std::string& source, const Affine& m,
+                                       const Box& local, SDL_FRect uv, int& x, int& y) {
+  std::string key = copyKey(source.empty() ? "#" + std::to_string(tex.id) : source, m, local, uv, x, y);
+  if (key.empty()) return nullptr;
   if (auto* hit = cache_.find(key)) return hit->pixels.get();
   // Something that moves is drawn at a new place every frame: filtering it into a copy would not pay.
   const std::size_t hash = std::hash<std::string>{}(key);
   askedCopies_.insert(hash);
   if (!askedBefore_.count(hash)) return nullptr;
+  const Box box = m.apply(local);
   const int w = static_cast<int>(std::ceil(box.right)) - x, h = static_cast<int>(std::ceil(box.bottom)) - y;
   SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, kPixelFormat));
   if (!copy) return nullptr;
@@ -351,12 +359,13 @@ CachedTexture* Renderer::store(const std::string& key, SurfacePtr surface, doubl
   return cache_.put(key, std::move(entry));
 }
 
-CachedTexture* Renderer::pictureLevel(const std::string& path, int level) {
-  std::string key = "pic:" + path + '@' + std::to_string(level);
+CachedTexture* Renderer::pictureLevel(const std::string& key, const std::string& path, int level) {
   if (auto* hit = cache_.find(key)) return hit;
   SurfacePtr s = pictures_.decode(path);
   for (int i = 0; i < level && s; ++i) s = halve(*s);
-  return store(key, s ? padAndBleed(*s) : nullptr);
+  auto* tex = store(key, s ? padAndBleed(*s) : nullptr);
+  if (tex->valid()) levelSizes_[key] = {tex->width, tex->height};
+  return tex;
 }
 
 void Renderer::drawImage(const engine::Image& img, const Affine& m, SDL_Color color) {
@@ -372,24 +381,39 @@ void Renderer::drawImage(const engine::Image& img, const Affine& m, SDL_Color co
       std::max(part.width() / (img.width * scaleX(m)), part.height() / (img.height * scaleY(m)));
   int level = shrink > 1 ? static_cast<int>(std::lround(std::log2(shrink))) : 0;
   level = std::min(level, static_cast<int>(std::log2(std::max(1.0, std::min(pw, ph)))));
-  auto* tex = pictureLevel(img.path, level);
-  if (!tex || !tex->valid()) return;
-  const double cw = tex->width - 2 * kPad, ch = tex->height - 2 * kPad;  // the picture in this copy
-  const double fx = cw / pw, fy = ch / ph;
-  Box local = img.localBounds();
+  const std::string key = "pic:" + img.path + '@' + std::to_string(level);
+
+  // Where the picture lies in a texture of w x h pixels, its pad included.
+  auto layout = [&](int w, int h, Box& local, SDL_FRect& uv) {
+    const double cw = w - 2 * kPad, ch = h - 2 * kPad;  // the picture in this copy
+    const double fx = cw / pw, fy = ch / ph;
+    local = img.localBounds();
+    if (img.frame) {
+      uv = {static_cast<float>((kPad + part.left * fx) / w), static_cast<float>((kPad + part.top * fy) / h),
+            static_cast<float>(part.width() * fx / w), static_cast<float>(part.height() * fy / h)};
+    } else {
+      // The whole texture, pad included, so the edge fades out inside it.
+      const double ex = kPad * img.width / cw, ey = kPad * img.height / ch;
+      local = Box::of(local.left - ex, local.top - ey, local.right + ex, local.bottom + ey);
+      uv = {0, 0, 1, 1};
+    }
+  };
+  Box local;
   SDL_FRect uv;
-  if (img.frame) {
-    uv = {static_cast<float>((kPad + part.left * fx) / tex->width),
-          static_cast<float>((kPad + part.top * fy) / tex->height),
-          static_cast<float>(part.width() * fx / tex->width),
-          static_cast<float>(part.height() * fy / tex->height)};
-  } else {
-    // The whole texture, pad included, so the edge fades out inside it.
-    const double ex = kPad * img.width / cw, ey = kPad * img.height / ch;
-    local = Box::of(local.left - ex, local.top - ey, local.right + ex, local.bottom + ey);
-    uv = {0, 0, 1, 1};
+  // A copy at the drawn size needs no look at its source, which may then leave the cache.
+  if (auto known = levelSizes_.find(key); cpu_ && known != levelSizes_.end()) {
+    layout(known->second.x, known->second.y, local, uv);
+    int x = 0, y = 0;
+    if (const std::string copy = copyKey(key, m, local, uv, x, y); !copy.empty())
+      if (auto* hit = cache_.find(copy)) {
+        ++drawnCopies_;
+        return blitPremultiplied(*target_, *hit->pixels, x, y, color);
+      }
   }
-  quad(tex, m, local, uv, color);
+  auto* tex = pictureLevel(key, img.path, level);
+  if (!tex || !tex->valid()) return;
+  layout(tex->width, tex->height, local, uv);
+  quad(tex, m, local, uv, color, key);
 }
 
 void Renderer::drawText(const engine::Text& text, const Affine& m, SDL_Color color) {

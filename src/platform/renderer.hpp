@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -37,7 +38,7 @@ struct DrawItem {
 
 class Renderer {
  public:
-  static constexpr std::size_t kDefaultBudget = std::size_t{128} << 20;
+  static constexpr std::size_t kDefaultBudget = std::size_t{64} << 20;
 
   Renderer(SDL_Renderer* output, engine::GroupRef root, Pictures& pictures, engine::StageSize stage = {},
            std::size_t budget = kDefaultBudget);
@@ -60,6 +61,8 @@ class Renderer {
   std::size_t cacheBudget() const { return cache_.budget(); }
   // Leaves drawn by the last draw.
   std::size_t drawnLeaves() const { return drawn_; }
+  // Of those, pictures drawn from a copy filtered at their drawn size.
+  std::size_t drawnCopies() const { return drawnCopies_; }
 
  private:
   enum class Op : unsigned char { Leaf, BeginMask, EndMask };
@@ -89,15 +92,21 @@ class Renderer {
   // without one when the surface is null.
   CachedTexture* store(const std::string& key, SurfacePtr surface, double scale = 1, int originX = 0,
                        int originY = 0, bool premultiplied = false);
-  CachedTexture* pictureLevel(const std::string& path, int level);
+  // The picture halved level times, cached under key.
+  CachedTexture* pictureLevel(const std::string& key, const std::string& path, int level);
   const SDL_Surface* maskSurface(const std::string& path);
+  // source names the texture for its copies at the drawn size; empty for one named by its id.
   void quad(const CachedTexture* texture, const engine::Affine& m, const engine::Box& local, SDL_FRect uv,
-            SDL_Color color);
+            SDL_Color color, const std::string& source = {});
   // On the CPU: the texture filtered once at the size and sub-pixel place it is drawn at, for a quad
   // square to the output that was drawn just so in the frame before; x and y get where it goes. Null
   // when it is drawn from the texture itself this time.
-  const SDL_Surface* drawnCopy(const CachedTexture& texture, const engine::Affine& m,
-                               const engine::Box& local, SDL_FRect uv, int& x, int& y);
+  const SDL_Surface* drawnCopy(const CachedTexture& texture, const std::string& source,
+                               const engine::Affine& m, const engine::Box& local, SDL_FRect uv, int& x,
+                               int& y);
+  // The cache key of such a copy, and its place; empty when the quad gets none.
+  std::string copyKey(const std::string& source, const engine::Affine& m, const engine::Box& local,
+                      SDL_FRect uv, int& x, int& y) const;
   void present();
 
   SDL_Renderer* output_;
@@ -117,7 +126,10 @@ class Renderer {
   std::vector<DrawItem> items_;
   std::string snapshot_, last_;
   std::unordered_set<std::size_t> askedCopies_, askedBefore_;  // drawnCopy's keys, this frame and the last
-  std::size_t drawn_ = 0;
+  // The texture size of each picture level made so far, so a copy can be found without its source.
+  // As many as there are pictures and levels, a few bytes each.
+  std::unordered_map<std::string, SDL_Point> levelSizes_;
+  std::size_t drawn_ = 0, drawnCopies_ = 0;
 };
 
 }  // namespace platform

@@ -136,3 +136,27 @@ TEST(Audio, GivesExactLengthsAndDecodesLongSoundsInTheBackground) {
   EXPECT_FALSE(Mix_Playing(0));
   audio.play(40, "short.wav", 0);  // no such channel: ignored
 }
+
+// Past the budget the sound played longest ago is let go, never one that is playing, and a sound let
+// go plays again when asked.
+TEST(Audio, KeepsDecodedShortSoundsWithinTheBudget) {
+  TempFolder res;
+  for (const char* name : {"a.wav", "b.wav", "c.wav"}) res.write(name, wav(44100));
+  const std::size_t oneSound = 44100 * 4;
+  platform::Audio audio(res.path(), false, 2 * oneSound);
+  ASSERT_EQ(audio.output(), platform::Audio::Output::Dummy);
+
+  audio.play(1, "a.wav", -1);
+  audio.load("b.wav");
+  audio.load("c.wav");  // over the budget: b goes, as a is playing
+  EXPECT_NE(audio.chunk("a.wav"), nullptr);
+  EXPECT_EQ(audio.chunk("b.wav"), nullptr);
+  EXPECT_NE(audio.chunk("c.wav"), nullptr);
+
+  audio.stop(1);
+  audio.play(2, "b.wav", 0);  // decoded again; a, now silent and the oldest, goes
+  EXPECT_TRUE(Mix_Playing(1));
+  EXPECT_EQ(audio.load("b.wav").length, 1s);
+  EXPECT_EQ(audio.chunk("a.wav"), nullptr);
+  EXPECT_NE(audio.chunk("c.wav"), nullptr);
+}

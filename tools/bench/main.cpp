@@ -76,6 +76,9 @@ int report(const bench::PlayFigures& f, bool table) {
   line("draw_p99_ms", percentile(draws, 99));
   line("draw_max_ms", bench::largest(draws));
   line("draw_p99_cpu_ms", percentile(drawsCpu, 99));
+  line("start_window_ms", f.windowMs);
+  line("start_launch_ms", f.launchMs);
+  line("start_first_frame_ms", f.firstFrameMs);
   line("peak_mib", f.peakMiB);
   std::printf("cache_mib=%zu\ncache_budget_mib=%zu\n", f.cacheMiB, f.cacheBudgetMiB);
   return 0;
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
   playCommand->add_option("--seconds", play.seconds, "virtual seconds on each page")->capture_default_str();
   playCommand->add_option("--scene", play.only, "play only this scene");
   playCommand->add_flag("--table", table, "print a row for each scene");
+  playCommand->add_option("--budget", play.budgetMiB, "texture cache budget in MiB (default: the app's)");
   // The benchmark is built into a folder beside the app's.
   play.resources = (platform::executableFolder().parent_path() / "resources").string();
   playCommand->add_option("--resources", play.resources, "the resource folder")->capture_default_str();

@@ -63,13 +63,23 @@ struct Stage {
     engine().advance(engine::Duration::zero());
     engine().touch.up(0, p);
   }
-  // From the call that opens the scene to its page presented.
+  // The longest frame from the call that opens the scene until its page is on screen.
   double change(const std::string& name, int scheme) {
     const Stopwatch watch;
     launch->app->func().openAtOnce(name, scheme);
     engine().advance(engine::Duration::zero());
     renderer->drawIfChanged();
-    return watch.ms();
+    double longest = watch.ms();
+    auto& scenes = engine().scenes;
+    for (int i = 0; i < 5 * engine::kFramesPerSecond && (scenes.changing() || scenes.currentName() != name);
+         ++i) {
+      pump();
+      const Stopwatch frame;
+      engine().advance(kFrame);
+      renderer->drawIfChanged();
+      longest = std::max(longest, frame.ms());
+    }
+    return longest;
   }
 };
 
@@ -78,10 +88,12 @@ struct Stage {
 PlayFigures play(const PlayOptions& o) {
   PlayFigures f;
   Stage st;
+  const Stopwatch startWatch;
   platform::Window::Options windowOptions;
   windowOptions.width = o.width, windowOptions.height = o.height;
   st.window = platform::Window::open(windowOptions, &f.error);
   if (!st.window) return f;
+  f.windowMs = startWatch.ms();
   mirevo::LaunchOptions launchOptions;
   const auto out = st.window->outputSize();
   f.width = launchOptions.width = out.x, f.height = launchOptions.height = out.y;
@@ -91,6 +103,7 @@ PlayFigures play(const PlayOptions& o) {
   launchOptions.documents = std::filesystem::temp_directory_path() / "mirevo-bench-documents";
   st.launch = mirevo::Launch::make(launchOptions, &f.error);
   if (!st.launch) return f;
+  f.launchMs = startWatch.ms() - f.windowMs;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(st.window->renderer(), &info);
   f.renderer = info.name ? info.name : "";
@@ -100,6 +113,8 @@ PlayFigures play(const PlayOptions& o) {
   // The loading screen and the home menu load the artwork every page shares.
   SceneFigures start{"scripts.menuload"};
   st.launch->app->start();
+  st.frame(start);
+  f.firstFrameMs = startWatch.ms() - f.windowMs - f.launchMs;
   for (int i = 0; i < 20 * engine::kFramesPerSecond && st.engine().scenes.currentName() != "scripts.menu";
        ++i)
     st.frame(start);

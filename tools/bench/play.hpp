@@ -10,8 +10,9 @@ namespace bench {
 
 struct SceneFigures {
   std::string name;
-  double firstChangeMs = 0;  // from the call that opens it to its page on screen, on its first visit
-  double againChangeMs = 0;  // the same on a later visit
+  // The longest frame, logic and drawing, from the call that opens it until its page is on screen: on
+  // its first visit, and on a later one.
+  double firstChangeMs = 0, againChangeMs = 0;
   std::vector<double> logicMs, drawMs;       // per frame; drawMs only for frames that drew
   std::vector<double> drawCpuMs;             // the same, on this thread's core
   double fullDrawMs = 0, fullDrawCpuMs = 0;  // one whole frame drawn again with every cache warm
@@ -25,16 +26,18 @@ struct PlayFigures {
   std::string renderer;  // SDL's name for the renderer drawn with
   int width = 0, height = 0;
   std::vector<SceneFigures> scenes;
-  double peakMiB = 0;  // after them all
+  double windowMs = 0, launchMs = 0, firstFrameMs = 0;  // the start, step by step
+  double peakMiB = 0;                                   // after them all
   std::size_t cacheMiB = 0, cacheBudgetMiB = 0;
 };
 
 struct PlayOptions {
   int width = 1280, height = 800;
-  double seconds = 3;      // of virtual time on each page
-  double tapEvery = 0.75;  // seconds between taps on something that listens to touches
-  std::string only;        // play just this scene
-  std::string resources;   // the resource folder
+  double seconds = 3;         // of virtual time on each page
+  double tapEvery = 0.75;     // seconds between taps on something that listens to touches
+  std::string only;           // play just this scene
+  std::string resources;      // the resource folder
+  std::size_t budgetMiB = 0;  // of the renderer's texture cache; 0 for the app's own
 };
 
 PlayFigures play(const PlayOptions& options);
