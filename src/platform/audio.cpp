@@ -81,7 +81,7 @@ engine::AudioDevice::Sound Audio::load(const std::string& path) {
     entry.sound = {header.has_value(), header.value_or(engine::Duration{})};
     return entry.sound;
   }
-  if (header && *header > kLongSound) {
+  if (header) {
     entry.sound = {true, *header};
     entry.decoding = true;
     queue_.push_back(path);
@@ -143,6 +143,8 @@ void Audio::decodeLoop() {
       if (chunk && Mix_PlayChannel(it->first, chunk, it->second.loops) >= 0 && paused_) Mix_Pause(it->first);
       it = pending_.erase(it);
     }
+    // After its plays have started, so they keep it.
+    if (chunk && entry.sound.length <= kLongSound) shortBytes_ += chunk->alen, trimShortSounds();
     changed_.notify_all();
   }
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The sound device on SDL_mixer: 32 channels, numbered 1 to 32 as the engine numbers them.
 //
-// Short sounds are decoded when loaded. Long ones (the looping tunes) would hold up start-up, so their
-// length comes from the file's headers at once and they are decoded on a background thread; a play
-// asked for before that is done starts when it is. Chunks loop inside the mixer, so a loop has no gap.
-// Without a sound device the dummy driver plays into nothing, and failing that nothing is opened; the
-// lengths are the files' own either way, so the app keeps the same pace. Decoded short sounds are
-// kept within a byte budget: past it, those played longest ago and not playing now are dropped, and
-// decoded again when next played.
+// Decoding would hold up start-up and page changes, so a sound's length comes from the file's headers
+// at once and it is decoded on a background thread, in the order asked for; a play asked for before
+// that is done starts when it is. Only a file whose header cannot be read is decoded on the caller's
+// thread. Chunks loop inside the mixer, so a loop has no gap. Without a sound device the dummy driver
+// plays into nothing, and failing that nothing is opened; the lengths are the files' own either way,
+// so the app keeps the same pace. Decoded short sounds are kept within a byte budget: past it, those
+// played longest ago and not playing now are dropped, and decoded again when next played.
 
 #include <SDL_mixer.h>
 
@@ -27,7 +27,7 @@ namespace platform {
 class Audio : public engine::AudioDevice {
  public:
   enum class Output { Device, Dummy, None };
-  // Sounds longer than this are decoded off the caller's thread.
+  // Sounds longer than this (the looping tunes) are kept once decoded.
   static constexpr engine::Duration kLongSound = std::chrono::seconds(10);
   // Decoded short sounds kept at most, in bytes: about a minute and a half of the mixer's samples.
   static constexpr std::size_t kShortBudget = std::size_t{16} << 20;
@@ -45,7 +45,7 @@ class Audio : public engine::AudioDevice {
   void pauseAll(bool paused) override;
 
   Output output() const { return output_; }
-  // Waits until every long sound asked for is decoded.
+  // Waits until every sound asked for is decoded.
   void finishDecoding();
   // The decoded samples of a loaded sound, interleaved in the mixer's format; null until decoded.
   const Mix_Chunk* chunk(const std::string& path);
@@ -77,7 +77,7 @@ class Audio : public engine::AudioDevice {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::map<std::string, Entry> sounds_;
-  std::deque<std::string> queue_;   // long sounds waiting for the decoder
+  std::deque<std::string> queue_;   // sounds waiting for the decoder
   std::map<int, Pending> pending_;  // mixer channel: a play waiting for its sound
   bool paused_ = false;
   bool quit_ = false;

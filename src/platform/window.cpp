@@ -41,6 +41,9 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* error)
     SDL_SetError("only SDL's %s driver is there", driver.c_str());
     return fail("no display");
   }
+  // SDL's software renderer would hand each finished frame to OpenGL to be shown, which on a machine
+  // without a GPU means a second software rasteriser and its memory. X shows the pixels as they are.
+  if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -95,7 +95,7 @@ TEST(SoundHeader, GivesLengthsWithoutDecoding) {
 }
 
 // The dummy driver stands in for a sound card, so this runs anywhere.
-TEST(Audio, GivesExactLengthsAndDecodesLongSoundsInTheBackground) {
+TEST(Audio, GivesExactLengthsAndDecodesInTheBackground) {
   TempFolder res;
   res.write("short.wav", wav(22050));
   res.write("tune.wav", wav(11 * 44100));
@@ -106,6 +106,7 @@ TEST(Audio, GivesExactLengthsAndDecodesLongSoundsInTheBackground) {
   const auto shortSound = audio.load("short.wav");
   EXPECT_TRUE(shortSound.ok);
   EXPECT_EQ(shortSound.length, 500ms);
+  audio.finishDecoding();
   EXPECT_NE(audio.chunk("short.wav"), nullptr);
   EXPECT_FALSE(audio.load("none.wav").ok);
 
@@ -146,15 +147,18 @@ TEST(Audio, KeepsDecodedShortSoundsWithinTheBudget) {
   platform::Audio audio(res.path(), false, 2 * oneSound);
   ASSERT_EQ(audio.output(), platform::Audio::Output::Dummy);
 
-  audio.play(1, "a.wav", -1);
+  audio.play(1, "a.wav", -1);  // starts once decoded
   audio.load("b.wav");
-  audio.load("c.wav");  // over the budget: b goes, as a is playing
+  audio.load("c.wav");
+  audio.finishDecoding();  // c is over the budget: b goes, as a is playing
+  EXPECT_TRUE(Mix_Playing(0));
   EXPECT_NE(audio.chunk("a.wav"), nullptr);
   EXPECT_EQ(audio.chunk("b.wav"), nullptr);
   EXPECT_NE(audio.chunk("c.wav"), nullptr);
 
   audio.stop(1);
   audio.play(2, "b.wav", 0);  // decoded again; a, now silent and the oldest, goes
+  audio.finishDecoding();
   EXPECT_TRUE(Mix_Playing(1));
   EXPECT_EQ(audio.load("b.wav").length, 1s);
   EXPECT_EQ(audio.chunk("a.wav"), nullptr);

@@ -48,7 +48,13 @@ int report(const bench::PlayFigures& f, bool table) {
                   s.objects, s.tweens, s.leaves);
   }
   std::printf("renderer=%s\nsize=%dx%d\n", f.renderer.c_str(), f.width, f.height);
+  line("start_window_ms", f.windowMs);
+  line("start_launch_ms", f.launchMs);
+  line("start_first_frame_ms", f.firstFrameMs);
+  line("peak_mib", f.peakMiB);
+  std::printf("cache_mib=%zu\ncache_budget_mib=%zu\n", f.cacheMiB, f.cacheBudgetMiB);
   const std::vector<bench::SceneFigures> pages(f.scenes.begin() + 1, f.scenes.end());
+  if (pages.empty()) return 0;
   const auto& busiest = most(pages, [](const auto& s) { return s.objects + s.tweens; });
   std::printf("busiest=%s\nbusiest_objects=%zu\nbusiest_tweens=%zu\n", busiest.name.c_str(), busiest.objects,
               busiest.tweens);
@@ -76,11 +82,6 @@ int report(const bench::PlayFigures& f, bool table) {
   line("draw_p99_ms", percentile(draws, 99));
   line("draw_max_ms", bench::largest(draws));
   line("draw_p99_cpu_ms", percentile(drawsCpu, 99));
-  line("start_window_ms", f.windowMs);
-  line("start_launch_ms", f.launchMs);
-  line("start_first_frame_ms", f.firstFrameMs);
-  line("peak_mib", f.peakMiB);
-  std::printf("cache_mib=%zu\ncache_budget_mib=%zu\n", f.cacheMiB, f.cacheBudgetMiB);
   return 0;
 }
 
