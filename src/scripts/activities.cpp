@@ -29,7 +29,8 @@ ActivityRow shapeSortRow();
 ActivityRow polygonSidesRow();
 ActivityRow fruitPlateRow();
 ActivityRow polygonDrawingRow();
-std::vector<ActivityRow> ordinalRows();
+std::vector<ActivityRow> ordinalRows();  // play23, play35
+ActivityRow ordinalGapRow();             // play25
 std::vector<ActivityRow> nameAndTapRows();
 ActivityRow signedSlotsRow();
 ActivityRow compareDragRow();
@@ -65,6 +66,7 @@ std::vector<ActivityRow> activityTable() {
                     polygonDrawingRow()})
     rows.push_back(row);
   for (auto& row : ordinalRows()) rows.push_back(std::move(row));
+  rows.push_back(ordinalGapRow());
   for (auto& row : nameAndTapRows()) rows.push_back(std::move(row));
   for (auto row : {signedSlotsRow(), compareDragRow(), shellGameRow(), rulerRow()}) rows.push_back(row);
   for (auto& row : balanceRows()) rows.push_back(std::move(row));
