@@ -19,7 +19,8 @@ std::vector<ActivityRow> spellingRows();       // play17, play18, and play_15
 std::vector<ActivityRow> shapePatternRows();   // play19, play42
 ActivityRow missingLetterRow();                // play20
 ActivityRow countDownRow();                    // play22
-std::vector<ActivityRow> ordinalRows();        // play23, play25, play35
+std::vector<ActivityRow> ordinalRows();        // play23, play35
+ActivityRow ordinalGapRow();                   // play25
 std::vector<ActivityRow> clockRows();          // play24, play26, play37
 std::vector<ActivityRow> dragOrderRows();      // play27, play36
 std::vector<ActivityRow> nameAndTapRows();     // play28, play29, play30
