@@ -23,12 +23,7 @@ TEST_P(EarlyTaps, ThePageStaysSolvable) {
   h.sounds.allMissing = c.silent;
   h.openActivity(c.scene);
   ASSERT_TRUE(h.runUntilScene(c.scene, 5s));
-  // Everywhere but the control panel at the left edge, one tap a frame, until input unlocks.
-  std::vector<engine::Point> grid;
-  for (double y = 80; y <= 440; y += 60)
-    for (double x = 140; x <= 760; x += 60) grid.push_back({x, y});
-  std::size_t at = 0;
-  for (int i = 0; i < 1000 && h.app->global.isTouch; ++i) h.tap(grid[at++ % grid.size()]);
+  tapAllOverWhileLocked(h);
   ASSERT_FALSE(h.app->global.isTouch) << "the intro unlocks input";
 
   Player player{h, {}};

@@ -62,6 +62,30 @@ TEST_F(Page, ASecondFingerOnTheDotBoardDrawsNothing) {
   EXPECT_EQ(lines(), 2u) << "the first finger still can";
 }
 
+// A finger rests on the dot it has reached, now the current one: another finger there, or on the dot
+// after it, joins nothing.
+TEST_F(Page, TwoFingersNeverHoldTwoDots) {
+  open("scripts.play11");
+  auto dots = numbers(80, 470);
+  std::sort(dots.begin(), dots.end(), [](const auto& a, const auto& b) { return a.value < b.value; });
+  ASSERT_GE(dots.size(), 4u);
+  auto at = [&](std::size_t i) { return dots[i].box.center(); };
+  const std::size_t closing = lines();
+  h.engine.touch.down(0, at(0));
+  slide(0, at(0), at(1));
+  ASSERT_EQ(lines(), closing + 2) << "one line fixed, and the band under finger 0";
+  for (int f : {1, 2}) {
+    h.engine.touch.down(f, at(static_cast<std::size_t>(f)));
+    slide(f, at(static_cast<std::size_t>(f)), at(static_cast<std::size_t>(f) + 1));
+    h.engine.touch.up(f, at(static_cast<std::size_t>(f) + 1));
+  }
+  EXPECT_EQ(lines(), closing + 2) << "no other finger drew while finger 0 holds its dot";
+  slide(0, at(1), at(2));
+  h.engine.touch.up(0, at(2));
+  h.run(16ms);
+  EXPECT_EQ(lines(), closing + 2) << "finger 0 drew on: two lines fixed, its band gone";
+}
+
 TEST_F(Page, SevenBoardsShowSixPicturesThenANewCycle) {
   open("scripts.play11");
   auto& page = *h.engine.scenes.current();
