@@ -68,15 +68,16 @@ std::vector<ActivityRow> activityTable() {
                        spellingRows, shapePatternRows, ordinalRows, clockRows, dragOrderRows, nameAndTapRows,
                        fractionRows, ballKickRows, equationRows, resultCardRows, balanceRows})
     add(rows, family());
-  for (auto* page : {largestSumRow,       howManyRow,      compareSignRow,
-                     numberWordsRow,      connectDotsRow,  vocabularyRow,
-                     missingLetterRow,    countDownRow,    fractionPuzzleRow,
-                     countDownAnimalsRow, tracingWordRow,  blockTowersRow,
-                     keyboardSpellingRow, tileSumsRow,     signedSlotsRow,
-                     compareDragRow,      shellGameRow,    rulerRow,
-                     fruitBasketsRow,     numberPathRow,   picturePatternRow,
-                     shapeSortRow,        polygonSidesRow, fruitPlateRow,
-                     polygonDrawingRow,   orderedTapsRow,  trueFalseRow})
+  for (auto* page : {largestSumRow,     howManyRow,          compareSignRow,
+                     numberWordsRow,    connectDotsRow,      vocabularyRow,
+                     missingLetterRow,  countDownRow,        ordinalGapRow,
+                     fractionPuzzleRow, countDownAnimalsRow, tracingWordRow,
+                     blockTowersRow,    keyboardSpellingRow, tileSumsRow,
+                     signedSlotsRow,    compareDragRow,      shellGameRow,
+                     rulerRow,          fruitBasketsRow,     numberPathRow,
+                     picturePatternRow, shapeSortRow,        polygonSidesRow,
+                     fruitPlateRow,     polygonDrawingRow,   orderedTapsRow,
+                     trueFalseRow})
     add(rows, page());
   return rows;
 }
