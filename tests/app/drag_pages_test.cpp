@@ -17,8 +17,9 @@ struct Page {
   Player p{h, {}};
   Page(const std::string& scene, bool silent, double sx = 1, double sy = 1) : h(7) {
     h.sounds.allMissing = silent;
-    h.pictures.sizes[h.app->imgs().thuoc] = {true, 563, 100};  // the ruler as drawn: 53 a mark from 16.5
-    h.pictures.sizes[h.app->imgs().basket] = {true, 440, 310};  // the basket as drawn, its handle on top
+    h.pictures.sizes[h.app->imgs().thuoc] = {true, 563, 100};       // the ruler as drawn: 53 a mark from 16.5
+    h.pictures.sizes[h.app->imgs().xephinh[1]] = {true, 170, 170};  // the tile as drawn
+    h.pictures.sizes[h.app->imgs().basket] = {true, 440, 310};      // the basket as drawn, its handle on top
     h.app->setContentScale(sx, sy);
     h.openActivity(scene);
     EXPECT_TRUE(h.runUntilScene(scene, 5s));
@@ -213,6 +214,20 @@ TEST(ShellGame, AfterAShortInstructionEveryCoverIsDownForTheShuffle) {
   const auto covers = page.p.pictures({page.h.app->imgs().xephinh[1]});
   ASSERT_EQ(covers.size(), 3u);
   for (const auto& c : covers) EXPECT_NEAR(c.box.top, covers[0].box.top, 0.01) << "no cover left up";
+}
+
+// The frame's top edge runs at y 80: a cover lifted off the animal stays wholly below it.
+TEST(ShellGame, ALiftedCoverStaysBelowTheFrame) {
+  Page page("scripts.play_16", true);
+  const auto& imgs = page.h.app->imgs();
+  const auto animal = page.p.pictures(imgs.animal);
+  ASSERT_EQ(animal.size(), 1u);
+  page.p.tapAndWait(animal[0].box.center());
+  double top = 480;
+  for (const auto& c : page.p.pictures({imgs.xephinh[1]})) top = std::min(top, c.box.top);
+  EXPECT_LT(top, animal[0].box.top) << "the cover is up";
+  EXPECT_GE(top, 80);
+  EXPECT_TRUE(page.h.app->global.win);
 }
 
 }  // namespace

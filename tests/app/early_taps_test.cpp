@@ -39,6 +39,10 @@ std::vector<Case> cases() {
                             "scripts.play32", "scripts.play33", "scripts.play37", "scripts.play39",
                             "scripts.play40", "scripts.play41", "scripts.play42"})
     for (bool silent : {false, true}) out.push_back({scene, silent});
+  for (const char* scene :
+       {"scripts.play_12", "scripts.play_13", "scripts.play_16", "scripts.play_18", "scripts.play_22",
+        "scripts.play_26", "scripts.play_27", "scripts.play_29", "scripts.play_30", "scripts.play_32"})
+    for (bool silent : {false, true}) out.push_back({scene, silent});
   return out;
 }
 

@@ -1,5 +1,5 @@
 // Faults of the pairs, dot board, number-word and drag-into-order pages that a play-through does not
-// meet: a second finger, a tap as early as input allows, a partner already found, the picture cycle.
+// meet: a second finger, a tap as early as input allows, a partner already joined, the picture cycle.
 
 #include <gtest/gtest.h>
 
@@ -138,7 +138,7 @@ TEST_F(Page, ASecondFingerCannotDragAnotherTile) {
   h.engine.touch.up(0, a);
 }
 
-TEST_F(Page, ANumberLetGoOverAJoinedWordGetsNoAnswer) {
+TEST_F(Page, ANumberLetGoOverAJoinedWordHearsThatWordAndJoinsNothing) {
   open("scripts.play10");
   std::vector<SeenNumber> circles;
   for (const auto& n : numbers(100, 450))
@@ -164,8 +164,10 @@ TEST_F(Page, ANumberLetGoOverAJoinedWordGetsNoAnswer) {
   slide(0, circles[1].box.center(), joinedCard);
   h.engine.touch.up(0, joinedCard);
   h.run(3s);
-  for (const auto& p : h.engine.audio.takePlayed())
-    EXPECT_NE(p.name, std::to_string(circles[0].value)) << "the joined word does not answer";
+  bool said = false;
+  for (const auto& p : h.engine.audio.takePlayed()) said |= p.name == std::to_string(circles[0].value);
+  EXPECT_TRUE(said) << "the joined word says its number";
+  EXPECT_EQ(lines(), 1u) << "and is not joined again";
   EXPECT_FALSE(h.app->global.isTouch) << "input is free again";
 }
 

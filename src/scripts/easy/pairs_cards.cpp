@@ -11,6 +11,10 @@
 
 namespace mirevo::pairs {
 
+namespace {
+constexpr double kCaptionRoom = 0.8;  // of the face's width, for its caption
+}  // namespace
+
 std::vector<std::string> Pairs::drawContents() {
   const auto& imgs = app().imgs();
   std::vector<std::string> out;
@@ -46,11 +50,18 @@ Card Pairs::makeCard(int id, const std::string& content, bool second) {
   card.bg1 = d.image(&grp, imgs.xephinh[0]);
   const double faceBottom = card.bg1->height / 2;
   auto picture = [&](double y, double sx, double sy) { d.image(&grp, content, 0, y)->setScale(sx, sy); };
+  // A caption as long as "Watermelon" is drawn smaller, so that it stays on the face and never
+  // shows beside the back.
+  auto caption = [&](const std::string& text, double y, double size) {
+    auto t = d.text(&grp, text, 0, y, "", size);
+    const double room = kCaptionRoom * card.bg1->width;
+    if (t->width > room) t->setScale(room / t->width);
+  };
   const std::string word = gfunc::getNameImg(content);
   switch (game_.face) {
     case Face::Word:
       picture(-25, 0.8 * g.dxSacle, 0.8 * g.dySacle);
-      d.text(&grp, word, 0, 60, "", 27);
+      caption(word, 60, 27);
       card.sound = itemSound(word);
       break;
     case Face::Number: {
@@ -71,7 +82,7 @@ Card Pairs::makeCard(int id, const std::string& content, bool second) {
         card.sound = itemSound(letter);
       } else {
         picture(-25, 0.8, 0.8);
-        d.text(&grp, gfunc::upperFirst(word), 0, faceBottom - 30, "", 30);
+        caption(gfunc::upperFirst(word), faceBottom - 30, 30);
         card.sound = itemSound(word);
       }
       break;
