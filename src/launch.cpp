@@ -1,6 +1,9 @@
 #include "launch.hpp"
 
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <regex>
 
 #include "config.hpp"
@@ -20,6 +23,12 @@ bool knownPlatform(const std::string& name) {
 }
 
 std::unique_ptr<Launch> Launch::make(const LaunchOptions& o, std::string* error) {
+#ifdef __GLIBC__
+  // Pictures are decoded into blocks of megabytes that live for a page or two. Once one such block
+  // is freed, glibc would serve the next ones from its heap, which seldom shrinks; mapping each block
+  // of its own gives its memory back the moment it goes.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   auto l = std::make_unique<Launch>();
   auto resources = platform::resourceFolder(o.resources);
   if (!resources) {

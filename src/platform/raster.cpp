@@ -133,27 +133,34 @@ SurfacePtr padAndBleed(const SDL_Surface& src) {
   // Each pass gives colour to the transparent pixels next to coloured ones; kPad + 1 passes reach the
   // pad's outer edge, which is as far as a filter ever looks.
   const int w = out->w, h = out->h;
-  std::vector<Uint8> known(static_cast<std::size_t>(w) * h);
+  const auto at = [w](int x, int y) { return static_cast<std::size_t>(y) * w + x; };
+  std::vector<Uint8> known(at(0, h)), across(known.size()), near(known.size());
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) known[static_cast<std::size_t>(y) * w + x] = (row(*out, y)[x] >> 24) != 0;
+    for (int x = 0; x < w; ++x) known[at(x, y)] = (row(*out, y)[x] >> 24) != 0;
   for (int pass = 0; pass <= kPad; ++pass) {
+    // near: a known pixel in the 3 x 3 around, found a row at a time so the loops stay simple.
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        across[at(x, y)] =
+            known[at(x, y)] | (x > 0 && known[at(x - 1, y)]) | (x + 1 < w && known[at(x + 1, y)]);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        near[at(x, y)] =
+            across[at(x, y)] | (y > 0 && across[at(x, y - 1)]) | (y + 1 < h && across[at(x, y + 1)]);
     std::vector<Uint8> next = known;
     for (int y = 0; y < h; ++y) {
       Uint32* px = row(*out, y);
       for (int x = 0; x < w; ++x) {
-        if (known[static_cast<std::size_t>(y) * w + x]) continue;
+        if (known[at(x, y)] || !near[at(x, y)]) continue;
         int r = 0, g = 0, b = 0, n = 0;
-        for (int j = -1; j <= 1; ++j)
-          for (int i = -1; i <= 1; ++i) {
-            const int nx = x + i, ny = y + j;
-            if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[static_cast<std::size_t>(ny) * w + nx])
-              continue;
-            const Uint32 p = row(*out, ny)[nx];
+        for (int j = std::max(0, y - 1); j <= std::min(h - 1, y + 1); ++j)
+          for (int i = std::max(0, x - 1); i <= std::min(w - 1, x + 1); ++i) {
+            if (!known[at(i, j)]) continue;
+            const Uint32 p = row(*out, j)[i];
             r += (p >> 16) & 0xff, g += (p >> 8) & 0xff, b += p & 0xff, ++n;
           }
-        if (!n) continue;
         px[x] = static_cast<Uint32>((r / n) << 16 | (g / n) << 8 | (b / n));
-        next[static_cast<std::size_t>(y) * w + x] = 1;
+        next[at(x, y)] = 1;
       }
     }
     known.swap(next);

@@ -107,8 +107,9 @@ PlayFigures play(const PlayOptions& o) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(st.window->renderer(), &info);
   f.renderer = info.name ? info.name : "";
-  st.renderer =
-      std::make_unique<platform::Renderer>(st.window->renderer(), st.engine().root(), *st.launch->pictures);
+  const std::size_t budget = o.budgetMiB ? o.budgetMiB << 20 : platform::Renderer::kDefaultBudget;
+  st.renderer = std::make_unique<platform::Renderer>(st.window->renderer(), st.engine().root(),
+                                                     *st.launch->pictures, engine::StageSize{}, budget);
 
   // The loading screen and the home menu load the artwork every page shares.
   SceneFigures start{"scripts.menuload"};
