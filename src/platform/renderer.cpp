@@ -1,8 +1,10 @@
 #include "platform/renderer.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string_view>
+#include <thread>
 
 #include "platform/canvas.hpp"
 #include "platform/raster.hpp"
@@ -223,12 +225,14 @@ void Renderer::render() {
           SDL_CreateTexture(output_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, frame_->w, frame_->h));
       SDL_SetTextureBlendMode(frameTexture_.get(), SDL_BLENDMODE_NONE);
     }
+    prefetch();
     SDL_FillRect(frame_.get(), nullptr, 0xff000000);
     target_ = frame_.get();
     drawRange(0, commands_.size(), Affine{});
     SDL_UpdateTexture(frameTexture_.get(), nullptr, frame_->pixels, frame_->pitch);
     SDL_RenderCopy(output_, frameTexture_.get(), nullptr, nullptr);
   } else {
+    prefetch();
     SDL_SetRenderTarget(output_, nullptr);
     SDL_SetRenderDrawColor(output_, 0, 0, 0, 255);
     SDL_RenderClear(output_);
@@ -368,20 +372,70 @@ CachedTexture* Renderer::pictureLevel(const std::string& key, const std::string&
   return tex;
 }
 
-void Renderer::drawImage(const engine::Image& img, const Affine& m, SDL_Color color) {
+Renderer::PicturePlan Renderer::plan(const engine::Image& img, const Affine& m) {
+  PicturePlan p;
   const auto size = pictures_.picture(img.path);
-  if (!size.ok || img.width <= 0 || img.height <= 0) return;
-  const double pw = size.width * kPixelsPerUnit, ph = size.height * kPixelsPerUnit;
-  const Box part = img.frame ? Box::of(img.frame->left * kPixelsPerUnit, img.frame->top * kPixelsPerUnit,
-                                       img.frame->right * kPixelsPerUnit, img.frame->bottom * kPixelsPerUnit)
-                             : Box::of(0, 0, pw, ph);
+  if (!size.ok || img.width <= 0 || img.height <= 0) return p;
+  p.pw = size.width * kPixelsPerUnit, p.ph = size.height * kPixelsPerUnit;
+  p.part = img.frame ? Box::of(img.frame->left * kPixelsPerUnit, img.frame->top * kPixelsPerUnit,
+                               img.frame->right * kPixelsPerUnit, img.frame->bottom * kPixelsPerUnit)
+                     : Box::of(0, 0, p.pw, p.ph);
   // Texels per output pixel along the more shrunk axis picks the half-size copy to draw from: the
   // nearest in scale, so that no copy is shrunk much more than 1.4 times, and its edge stays soft.
   const double shrink =
-      std::max(part.width() / (img.width * scaleX(m)), part.height() / (img.height * scaleY(m)));
-  int level = shrink > 1 ? static_cast<int>(std::lround(std::log2(shrink))) : 0;
-  level = std::min(level, static_cast<int>(std::log2(std::max(1.0, std::min(pw, ph)))));
-  const std::string key = "pic:" + img.path + '@' + std::to_string(level);
+      std::max(p.part.width() / (img.width * scaleX(m)), p.part.height() / (img.height * scaleY(m)));
+  p.level = shrink > 1 ? static_cast<int>(std::lround(std::log2(shrink))) : 0;
+  p.level = std::min(p.level, static_cast<int>(std::log2(std::max(1.0, std::min(p.pw, p.ph)))));
+  p.key = "pic:" + img.path + '@' + std::to_string(p.level);
+  p.ok = true;
+  return p;
+}
+
+void Renderer::prefetch() {
+  struct Job {
+    std::string key, path;
+    int level = 0;
+    SurfacePtr surface;
+  };
+  std::vector<Job> jobs;
+  std::unordered_set<std::string> asked;
+  for (const Command& c : commands_) {
+    if (c.op != Op::Leaf || c.object->kind() != Kind::Image) continue;
+    const auto& img = static_cast<const engine::Image&>(*c.object);
+    PicturePlan p = plan(img, c.m);
+    if (!p.ok || levelSizes_.count(p.key) || !asked.insert(p.key).second || cache_.find(p.key)) continue;
+    jobs.push_back({std::move(p.key), img.path, p.level, nullptr});
+  }
+  if (jobs.size() < 2) return;
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < jobs.size();) {
+      SurfacePtr s = pictures_.decode(jobs[i].path);
+      for (int k = 0; k < jobs[i].level && s; ++k) s = halve(*s);
+      if (s) s = padAndBleed(*s);
+      if (s && cpu_) premultiply(*s);
+      jobs[i].surface = std::move(s);
+    }
+  };
+  const std::size_t helpers =
+      std::min<std::size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1;
+  std::vector<std::thread> threads;
+  for (std::size_t k = 0; k < helpers; ++k) threads.emplace_back(work);
+  work();
+  for (auto& t : threads) t.join();
+  for (auto& job : jobs) {
+    const auto* tex = store(job.key, std::move(job.surface), 1, 0, 0, cpu_);
+    if (tex->valid()) levelSizes_[job.key] = {tex->width, tex->height};
+  }
+}
+
+void Renderer::drawImage(const engine::Image& img, const Affine& m, SDL_Color color) {
+  const PicturePlan p = plan(img, m);
+  if (!p.ok) return;
+  const double pw = p.pw, ph = p.ph;
+  const Box& part = p.part;
+  const int level = p.level;
+  const std::string& key = p.key;
 
   // Where the picture lies in a texture of w x h pixels, its pad included.
   auto layout = [&](int w, int h, Box& local, SDL_FRect& uv) {

@@ -92,6 +92,18 @@ class Renderer {
   // without one when the surface is null.
   CachedTexture* store(const std::string& key, SurfacePtr surface, double scale = 1, int originX = 0,
                        int originY = 0, bool premultiplied = false);
+  // Which half-size copy of a picture is drawn under m, and its cache key.
+  struct PicturePlan {
+    bool ok = false;
+    double pw = 0, ph = 0;  // the picture's own pixels
+    engine::Box part;       // the part drawn, in those pixels
+    int level = 0;
+    std::string key;
+  };
+  PicturePlan plan(const engine::Image& img, const engine::Affine& m);
+  // Decodes the pictures this frame draws for the first time on several threads at once, so a new
+  // page waits for the slowest of them rather than for them all.
+  void prefetch();
   // The picture halved level times, cached under key.
   CachedTexture* pictureLevel(const std::string& key, const std::string& path, int level);
   const SDL_Surface* maskSurface(const std::string& path);
