@@ -418,7 +418,7 @@ void Renderer::prefetch() {
     }
   };
   const std::size_t helpers =
-      std::min<std::size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1;
+      std::min<std::size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) - 1;
   std::vector<std::thread> threads;
   for (std::size_t k = 0; k < helpers; ++k) threads.emplace_back(work);
   work();

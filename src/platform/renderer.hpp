@@ -38,7 +38,7 @@ struct DrawItem {
 
 class Renderer {
  public:
-  static constexpr std::size_t kDefaultBudget = std::size_t{96} << 20;
+  static constexpr std::size_t kDefaultBudget = std::size_t{80} << 20;
 
   Renderer(SDL_Renderer* output, engine::GroupRef root, Pictures& pictures, engine::StageSize stage = {},
            std::size_t budget = kDefaultBudget);
