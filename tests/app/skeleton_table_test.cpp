@@ -305,3 +305,43 @@ TEST_P(SkeletonTable, ThePageSetsItsRow) {
 INSTANTIATE_TEST_SUITE_P(Pages, SkeletonTable, testing::ValuesIn(cases()), nameOf);
 
 }  // namespace
+
+// The speaker button replays the instruction on channel 1 and fades the title in again; on the
+// polygon-drawing page, whose level is the text "30", it also says the side count on channel 2.
+// The easy page 30 stores the number 30 and is not taken for it.
+TEST(SpeakerButton, ReplaysTheInstructionAndOnTheDrawingPageTheSideCount) {
+  for (const auto& [scene, key, count] :
+       {std::tuple{"scripts.play30", "30", false}, std::tuple{"scripts.play_30", "_30", true}}) {
+    SCOPED_TRACE(scene);
+    AppHarness h(3);
+    const auto& imgs = h.app->imgs();
+    h.openActivity(scene);
+    ASSERT_TRUE(h.runUntilScene(scene, 5s));
+    ASSERT_TRUE(h.runUntilUnlocked());
+    auto shown = [&](const std::string& picture) {  // the folded panel is drawn at half alpha
+      for (const auto& l : h.look())
+        if (l.picture == picture && l.alpha > 0.4) return std::optional<engine::Leaf>(l);
+      return std::optional<engine::Leaf>();
+    };
+    if (auto tab = shown(imgs.show_hide_over[0])) {
+      h.tap(*tab);
+      h.run(400ms);
+    }
+    const auto speaker = shown(imgs.btndoc[0]);
+    ASSERT_TRUE(speaker);
+    ASSERT_FALSE(h.app->global.isTouch);
+    h.engine.audio.takePlayed();
+    h.tap(*speaker);
+    EXPECT_LT(h.app->global.title->alpha, 1) << "the title fades in again";
+    h.run(1500ms);
+    EXPECT_DOUBLE_EQ(h.app->global.title->alpha, 1);
+    const auto played = h.engine.audio.takePlayed();
+    auto heard = [&](const std::string& name, int channel) {
+      return std::any_of(played.begin(), played.end(),
+                         [&](const auto& p) { return p.name == name && p.channel == channel; });
+    };
+    EXPECT_TRUE(heard(std::string("title") + key, 1));
+    const int sides = h.app->global.titleNumber;
+    EXPECT_EQ(heard(std::to_string(sides), 2), count) << sides << " sides";
+  }
+}
