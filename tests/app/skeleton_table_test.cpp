@@ -1,7 +1,8 @@
 // Every page's skeleton values, as the page really sets them: curlevel, the title (key, picture, y,
 // and whether the control panel stands above it), the background set, the answer panel, the hint
 // object, the open delay, the page colours, the activity music on channel 6, and channel 1 stopped
-// by the builder. Seen from outside the page, on the stage and in the sound log.
+// by the builder. Seen from outside the page, on the stage and in the sound log. Then the speaker
+// button, and the bags that outlive every page.
 
 #include <gtest/gtest.h>
 
@@ -344,4 +345,24 @@ TEST(SpeakerButton, ReplaysTheInstructionAndOnTheDrawingPageTheSideCount) {
     const int sides = h.app->global.titleNumber;
     EXPECT_EQ(heard(std::to_string(sides), 2), count) << sides << " sides";
   }
+}
+
+// A bag lives for the whole run: the home menu and a change of series leave it as it was.
+TEST(Bags, OutliveTheMenuAndAChangeOfSeries) {
+  AppHarness h(4);
+  auto& bags = h.app->global.bags;
+  h.openActivity("scripts.play8");
+  ASSERT_TRUE(h.runUntilScene("scripts.play8", 5s));
+  ASSERT_EQ(bags.at("lv8").size(), 9u);
+  const auto left = bags.at("lv8");
+  h.engine.scenes.go("scripts.menu");
+  ASSERT_TRUE(h.runUntilScene("scripts.menu", 5s));
+  h.app->func().openAtOnce("scripts.play_4");
+  ASSERT_TRUE(h.runUntilScene("scripts.play_4", 5s));
+  h.engine.scenes.go("scripts.menu");
+  ASSERT_TRUE(h.runUntilScene("scripts.menu", 5s));
+  EXPECT_EQ(bags.at("lv8"), left);
+  h.app->func().openAtOnce("scripts.play8");
+  ASSERT_TRUE(h.runUntilScene("scripts.play8", 5s));
+  EXPECT_EQ(bags.at("lv8").size(), 8u) << "the next visit draws from what was left";
 }
