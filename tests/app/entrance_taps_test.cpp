@@ -1,7 +1,7 @@
-// Touches as early as input allows on the sum, word, pairs and ordinal pages: all over the page
-// until input unlocks, then on what is still coming in. With and without sounds, the page still
-// comes in whole and its player still solves it. And the drag-to-spell page whose tiles all lie
-// low, which once moved its drag box off the slots.
+// Touches as early as input allows on the sum, word, pairs and ordinal pages and on hard pages: all over the
+// page until input unlocks, then on what is still coming in. With and without sounds, the page still comes in
+// whole and its player still solves it. And the drag-to-spell page whose tiles all lie low, which once moved
+// its drag box off the slots.
 
 #include <gtest/gtest.h>
 
@@ -53,18 +53,39 @@ TEST_P(EntranceTaps, ThePageComesInWholeAndStaysSolvable) {
 
 std::vector<Visit> visits() {
   const std::vector<Case> pages = {
-      {"scripts.play3", {{270, 400}}}, {"scripts.play4", {}},
-      {"scripts.play14", {}},          {"scripts.play15", {}},
-      {"scripts.play10", {}},          {"scripts.play12", {}},
-      {"scripts.play13", {}},          {"scripts.play_17", {}},
-      {"scripts.play_25", {}},         {"scripts.play16", {}},
-      {"scripts.play17", {}},          {"scripts.play18", {}},
-      {"scripts.play_15", {}},         {"scripts.play20", {{400, 165}}},  // the falling picture
-      {"scripts.play23", {}},          {"scripts.play25", {{280, 405}}},
-      {"scripts.play35", {}},          {"scripts.play28", {}},
-      {"scripts.play29", {}},          {"scripts.play30", {}},
-      {"scripts.play6", {}},           {"scripts.play5", {}},
-      {"scripts.play_1", {}},          {"scripts.play38", {}},
+      {"scripts.play3", {{270, 400}}},
+      {"scripts.play4", {}},
+      {"scripts.play14", {}},
+      {"scripts.play15", {}},
+      {"scripts.play10", {}},
+      {"scripts.play12", {}},
+      {"scripts.play13", {}},
+      {"scripts.play_17", {}},
+      {"scripts.play_25", {}},
+      {"scripts.play16", {}},
+      {"scripts.play17", {}},
+      {"scripts.play18", {}},
+      {"scripts.play_15", {}},
+      {"scripts.play20", {{400, 165}}},  // the falling picture
+      {"scripts.play23", {}},
+      {"scripts.play25", {{280, 405}}},
+      {"scripts.play35", {}},
+      {"scripts.play28", {}},
+      {"scripts.play29", {}},
+      {"scripts.play30", {}},
+      {"scripts.play6", {}},
+      {"scripts.play5", {}},
+      {"scripts.play_1", {}},
+      {"scripts.play38", {}},
+      // The hard pages, on their answers, tiles, weights, fruits and cards as they come in.
+      {"scripts.play_3", {{270, 402}, {470, 402}, {670, 402}}},
+      {"scripts.play_11", {}},
+      {"scripts.play_14", {{290, 170}, {630, 170}}},
+      {"scripts.play_19", {{220, 412}, {460, 412}, {700, 412}}},
+      {"scripts.play_21", {{245, 150}, {455, 150}, {665, 150}}},
+      {"scripts.play_24", {{270, 404}, {470, 404}, {670, 404}, {400, 200}}},
+      {"scripts.play_28", {{65, 300}}},
+      {"scripts.play_31", {{260, 180}, {460, 360}}},
   };
   std::vector<Visit> out;
   for (const auto& p : pages)

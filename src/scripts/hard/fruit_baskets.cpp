@@ -17,8 +17,9 @@ constexpr std::array<double, 5> kRestX{245, 350, 455, 560, 665};
 constexpr double kRestY = 150, kTileBottom = 450;
 constexpr std::array<double, 4> kPlaceOffset{-30, 30, -10, 10};  // in order of preference
 constexpr double kBasketInset = 10;
-// How far above the basket's centre a fruit lying in it stands. Not the 25 it would stand at,
-// so that the fruit's number sits inside the handle's arch and not behind its bar.
+// How far above the basket's centre a fruit lying in it stands. It is put this low, at the centre,
+// so that the fruit's number sits inside the handle's arch and not behind its bar: a larger basket
+// would lift the handle clear but reach up into the fruits waiting above it.
 constexpr double kInBasket = 0;
 
 class FruitBaskets : public DragActivity {
