@@ -1,8 +1,8 @@
 // The three-choice flow on every choice page, seen from outside: three answers on the panel's slots,
 // the first tapped as early as it can be; each tap stops the page's channels and says the answer on
 // its channel; a wrong one is judged when its voice ends (the mascot is sorry on channel 9) and
-// stays whole in its place; the right one is praised. Over several visits the right answer stands
-// in more than one place.
+// stays whole in its place; the right one is praised, with a star burst where the page has one.
+// Over several visits the right answer stands in more than one place.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "scripts/activities.hpp"
 #include "sources/func.hpp"
+#include "sources/imgs.hpp"
 #include "support/app_harness.hpp"
 
 using namespace testing_support;
@@ -25,6 +26,7 @@ struct Row {
   double y;
   std::set<int> stops;  // channels stopped by the tap
   int sayOn;            // the channel of the answer's voice; 0 any free one
+  bool burst = true;    // a star burst goes off in the right answer's closing
   bool tapdung = true;  // the right answer plays the right-tap sound
 };
 
@@ -33,7 +35,7 @@ std::vector<Row> rows() {
   std::vector<Row> out = {
       {"scripts.play3", left, 400, {2, 3, 4}, 2},
       {"scripts.play4", left, 400, {2, 3, 4}, 2},
-      {"scripts.play5", {270, 490, 690}, 404, {2}, 2},
+      {"scripts.play5", {270, 490, 690}, 404, {2}, 2, false},
       {"scripts.play8", {270, 470, 690}, 407, {2}, 2},
       {"scripts.play9", wide, 407, {2}, 2},
       {"scripts.play14", wide, 400, {2, 3, 4}, 2},
@@ -41,14 +43,14 @@ std::vector<Row> rows() {
       {"scripts.play19", shapes, 402, {3}, 3},
       {"scripts.play20", shapes, 402, {3}, 3},
       {"scripts.play25", {280, 480, 680}, 405, {}, 0},
-      {"scripts.play26", {240, 460, 680}, 400, {3}, 3},
-      {"scripts.play33", left, 375, {}, kSilent, false},
+      {"scripts.play26", {240, 460, 680}, 400, {3}, 3, false},
+      {"scripts.play33", left, 375, {}, kSilent, false, false},
       {"scripts.play40", left, 400, {2, 3, 4}, 2},
       {"scripts.play41", left, 400, {2, 3, 4}, 2},
       {"scripts.play42", shapes, 402, {3}, 3},
-      {"scripts.play_1", left, 402, {2}, 2},
+      {"scripts.play_1", left, 402, {2}, 2, false},
       {"scripts.play_2", left, 400, {2, 3, 4}, 2},
-      {"scripts.play_24", left, 404, {2}, 2},
+      {"scripts.play_24", left, 404, {2}, 2, false},
   };
   for (const char* s : {"scripts.play_3", "scripts.play_4", "scripts.play_5", "scripts.play_6",
                         "scripts.play_7", "scripts.play_8", "scripts.play_9", "scripts.play_10"})
@@ -127,6 +129,7 @@ TEST_P(ChoiceFlow, TapsAreSaidJudgedAndTheRightOneMovesAround) {
     ASSERT_TRUE(h.runUntilUnlocked());
     auto& audio = h.engine.audio;
     const auto dummy = h.app->aud.ect.play;
+    const auto star = h.app->imgs().eff[1];
 
     std::vector<Seen> shown;
     for (int i = 0; i < 300 && shown.size() < 3; ++i) {
@@ -165,9 +168,11 @@ TEST_P(ChoiceFlow, TapsAreSaidJudgedAndTheRightOneMovesAround) {
       }
 
       std::vector<engine::Audio::Played> heard = said;
+      bool burst = false;
       for (int t = 0; t < 400 && h.app->global.isTouch && !h.app->global.win; ++t) {
         h.run(50ms);
         for (auto& p : audio.takePlayed()) heard.push_back(p);
+        for (const auto& l : h.look()) burst |= l.picture == star;
       }
       if (h.app->global.win) {
         rightAt.insert(i);
@@ -176,6 +181,7 @@ TEST_P(ChoiceFlow, TapsAreSaidJudgedAndTheRightOneMovesAround) {
           for (auto& p : audio.takePlayed()) heard.push_back(p);
         }
         EXPECT_EQ(heardOn(heard, "_tapdung", -1), r.tapdung) << "the right-tap sound";
+        EXPECT_EQ(burst, r.burst) << "the star burst";
         EXPECT_FALSE(heardOn(heard, "_sai", 9));
         break;
       }
