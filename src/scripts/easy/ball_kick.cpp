@@ -125,11 +125,7 @@ Script BallKick::onRight(Answer& chosen) {
 }  // namespace
 
 std::vector<ActivityRow> ballKickRows() {
-  std::vector<ActivityRow> rows;
-  for (const auto& k : kKicks)
-    rows.push_back({"scripts.play" + std::to_string(k.number),
-                    [&k](App& app) { return std::make_unique<BallKick>(app, k); }});
-  return rows;
+  return familyRows<BallKick>(Series::Easy, kKicks);
 }
 
 }  // namespace mirevo
