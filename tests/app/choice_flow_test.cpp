@@ -1,8 +1,8 @@
 // The three-choice flow on every choice page, seen from outside: three answers on the panel's slots,
 // the first tapped as early as it can be; each tap stops the page's channels and says the answer on
-// its channel; a wrong one is judged when its voice ends (the mascot is sorry on channel 9) and
-// stays whole in its place; the right one is praised, with a star burst where the page has one.
-// Over several visits the right answer stands in more than one place.
+// its channel; a wrong one is judged when its voice ends (the mascot is sorry on channel 9), stays
+// whole in its place and is sorry again when tapped again; the right one is praised, with a star
+// burst where the page has one. Over several visits the right answer stands in more than one place.
 
 #include <gtest/gtest.h>
 
@@ -203,6 +203,18 @@ TEST_P(ChoiceFlow, TapsAreSaidJudgedAndTheRightOneMovesAround) {
         EXPECT_DOUBLE_EQ(answers[k]->x, r.slots[k]);
         EXPECT_DOUBLE_EQ(answers[k]->y, r.y);
       }
+      // The same wrong answer again: sorry again, with no limit of tries.
+      for (const auto& s : answersOnShow(h, r.y))
+        if (s.obj == answers[i]) h.tap(s.box.center());
+      ASSERT_TRUE(h.app->global.isTouch) << "the wrong answer takes a second tap";
+      std::vector<engine::Audio::Played> again = audio.takePlayed();
+      for (int t = 0; t < 400 && h.app->global.isTouch; ++t) {
+        h.run(50ms);
+        for (auto& p : audio.takePlayed()) again.push_back(p);
+      }
+      ASSERT_FALSE(h.app->global.win);
+      EXPECT_TRUE(std::any_of(again.begin(), again.end(), [](const auto& p) { return p.channel == 9; }))
+          << "sorry again";
     }
     ASSERT_TRUE(h.app->global.win) << "one of the three is right";
   }
