@@ -127,6 +127,12 @@ class Eff {
     double ms;
     engine::Easing easing;
   };
+  // What every effect starts from: its base time T and the rest scale (rx, ry).
+  struct Start {
+    double T, rx, ry;
+  };
+  // Cancels the object's running effect and fills its rest fields; show also its rest position.
+  Start begin(engine::DisplayObject& obj, const EffOptions& o, double defaultTime, bool position = false);
   Effect run(const engine::ObjectRef& obj, std::vector<Step> steps, bool remove, bool registered = true);
   void runStep(const engine::ObjectRef& obj, std::shared_ptr<std::vector<Step>> steps, std::size_t i,
                std::shared_ptr<Effect::State> state, bool remove, bool registered);

@@ -25,8 +25,6 @@ FrameClipRef newAnim(engine::Engine& engine, const std::vector<std::string>& pat
   auto clip = std::make_shared<FrameClip>();
   clip->engine_ = &engine;
   clip->pictures_ = framePictures(engine, *clip, paths, size);
-  for (int i = 1; i <= clip->frameCount(); ++i) clip->list_.push_back(i);
-  clip->list_.clear();  // empty until the first play
   if (clip->frameCount() > 0) clip->show(1, true);
   return clip;
 }

@@ -34,7 +34,10 @@ class HomeMenu : public engine::Scene {
                         std::function<void()> then = {});
   void removeAtEnd(const engine::ObjectRef& obj, engine::To to, double ms);
   engine::TimerRef every(double ms, std::function<void()> fn);
-  void scroll(const engine::ObjectRef& obj, double left, double middle, double restart, double ms);
+  // One of two copies that follow each other without a gap: the leading copy first moves to left,
+  // the other to middle; then each runs left, restart, middle, left, ...
+  void scroll(const engine::ObjectRef& obj, bool leading, double left, double middle, double restart,
+              double ms);
   void sendCloud(double x, double y);
   void sendBalloon();
   void sendTree(double x, double distance);
@@ -74,7 +77,8 @@ engine::TimerRef HomeMenu::every(double ms, std::function<void()> fn) {
   return registry().add(app_.engine.clock.every(engine::fromMs(ms), std::move(fn), 0, watchActive()));
 }
 
-void HomeMenu::scroll(const engine::ObjectRef& obj, double left, double middle, double restart, double ms) {
+void HomeMenu::scroll(const engine::ObjectRef& obj, bool leading, double left, double middle, double restart,
+                      double ms) {
   // The scene keeps each scroll's step; the step holds itself only weakly, so nothing loops.
   auto step = std::make_shared<std::function<void()>>();
   scrollers_.push_back(step);
@@ -91,7 +95,7 @@ void HomeMenu::scroll(const engine::ObjectRef& obj, double left, double middle, 
       move(o, {.x = left}, ms, *again);
     }
   };
-  move(obj, {.x = obj->x < middle ? left : middle}, ms, *step);
+  move(obj, {.x = leading ? left : middle}, ms, *step);
 }
 
 void HomeMenu::sendCloud(double x, double y) {
@@ -177,8 +181,8 @@ void HomeMenu::create() {
     }
   }
   rows[1]->x = rows[0]->contentBounds().right + 50;  // its first picket 50 right of the first row
-  scroll(rows[0], -800, 200, 1200, 30000);
-  scroll(rows[1], -800, 200, 1200, 30000);
+  scroll(rows[0], true, -800, 200, 1200, 30000);
+  scroll(rows[1], false, -800, 200, 1200, 30000);
 
   // The bus, waiting with its wheels turning.
   bus_ = e.display.group(scenery_.get());
@@ -200,8 +204,8 @@ void HomeMenu::create() {
   // The front strip.
   auto strip1 = picture(imgs.hhr, 400, 450, false);
   auto strip2 = picture(imgs.hhr, 1200, 450, false);
-  scroll(strip1, -400, 400, 1200, 20000);
-  scroll(strip2, -400, 400, 1200, 20000);
+  scroll(strip1, true, -400, 400, 1200, 20000);
+  scroll(strip2, false, -400, 400, 1200, 20000);
 
   logo_ = e.display.image(&view(), imgs.logo[0], 400, 80);
   app_.ScalseObj(*logo_);
