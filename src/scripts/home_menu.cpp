@@ -29,7 +29,8 @@ class HomeMenu : public engine::Scene {
   void hide(engine::Stage stage) override;
 
  private:
-  engine::ImageRef picture(const std::string& path, double x, double y, bool corrected = true);
+  engine::ImageRef picture(const std::string& path, double x, double y, bool corrected = true,
+                           engine::Group* layer = nullptr);
   engine::TweenRef move(const engine::ObjectRef& obj, engine::To to, double ms,
                         std::function<void()> then = {});
   void removeAtEnd(const engine::ObjectRef& obj, engine::To to, double ms);
@@ -47,6 +48,9 @@ class HomeMenu : public engine::Scene {
 
   App& app_;
   engine::GroupRef scenery_;
+  // What comes and goes keeps its depth: the sky, then the trees, then the children, all behind the
+  // mascot, the fence and the bus.
+  engine::GroupRef sky_, trees_, children_;
   engine::GroupRef bus_;
   engine::ImageRef wheel1_, wheel2_, logo_;
   engine::ButtonRef easy_, hard_, settings_;
@@ -55,8 +59,9 @@ class HomeMenu : public engine::Scene {
   std::vector<std::shared_ptr<std::function<void()>>> scrollers_;
 };
 
-engine::ImageRef HomeMenu::picture(const std::string& path, double x, double y, bool corrected) {
-  auto img = app_.engine.display.image(scenery_.get(), path, x, y);
+engine::ImageRef HomeMenu::picture(const std::string& path, double x, double y, bool corrected,
+                                   engine::Group* layer) {
+  auto img = app_.engine.display.image(layer ? layer : scenery_.get(), path, x, y);
   if (corrected) app_.ScalseObj(*img);
   return img;
 }
@@ -100,25 +105,27 @@ void HomeMenu::scroll(const engine::ObjectRef& obj, bool leading, double left, d
 
 void HomeMenu::sendCloud(double x, double y) {
   const auto& may = app_.imgs().may;
-  auto cloud = picture(may[static_cast<std::size_t>(rand(0, static_cast<int>(may.size()) - 1))], x, y);
+  auto cloud = picture(may[static_cast<std::size_t>(rand(0, static_cast<int>(may.size()) - 1))], x, y, true,
+                       sky_.get());
   removeAtEnd(cloud, {.x = -100.0}, 40000);
 }
 
 void HomeMenu::sendBalloon() {
   const double x = 10.0 * rand(40, 80);
-  auto balloon = picture(app_.imgs().khicau, x, 600);
+  auto balloon = picture(app_.imgs().khicau, x, 600, true, sky_.get());
   removeAtEnd(balloon, {.x = x - 400, .y = -100.0, .xScale = 0.8, .yScale = 0.8}, 20000);
 }
 
 void HomeMenu::sendTree(double x, double toX) {
   const auto& cay = app_.imgs().cay;
-  auto tree = picture(cay[static_cast<std::size_t>(rand(0, static_cast<int>(cay.size()) - 1))], x, 0);
+  auto tree = picture(cay[static_cast<std::size_t>(rand(0, static_cast<int>(cay.size()) - 1))], x, 0, true,
+                      trees_.get());
   tree->y = 480 - tree->contentHeight() * tree->yScale / 2;
   move(tree, {.x = toX}, 40000);
 }
 
 void HomeMenu::sendChild(int which, double x, double ms) {
-  auto child = picture(app_.imgs().embe[static_cast<std::size_t>(which)], x, 420);
+  auto child = picture(app_.imgs().embe[static_cast<std::size_t>(which)], x, 420, true, children_.get());
   removeAtEnd(child, {.x = -50.0}, ms);
 }
 
@@ -134,6 +141,9 @@ void HomeMenu::create() {
 
   scenery_ = e.display.group(&view());
   picture(imgs.bgmenu, 400, 240, false);
+  sky_ = e.display.group(scenery_.get());
+  trees_ = e.display.group(scenery_.get());
+  children_ = e.display.group(scenery_.get());
 
   sendCloud(900, rand(150, 230));
   every(40000, [this] {

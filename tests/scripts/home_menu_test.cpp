@@ -19,15 +19,25 @@ std::optional<engine::Leaf> find(const std::vector<engine::Leaf>& leaves, const 
 
 }  // namespace
 
-TEST(HomeMenu, TheFrontStripCoversTheStageWidthAllTheWhile) {
+TEST(HomeMenu, TheFrontStripCoversTheStageAndWhatComesAndGoesPassesBehindTheBus) {
   AppHarness h(2);
-  const auto& strip = h.app->imgs().hhr;
+  const auto& imgs = h.app->imgs();
+  const auto& strip = imgs.hhr;
+  auto passing = [&](const std::string& p) {
+    auto in = [&](const auto& list) { return std::find(list.begin(), list.end(), p) != list.end(); };
+    return in(imgs.cay) || in(imgs.embe) || in(imgs.may) || p == imgs.khicau;
+  };
   h.pictures.sizes[strip] = {true, 800, 60};
   ASSERT_TRUE(h.runUntilScene("scripts.menu"));
   for (int second = 0; second < 70; ++second) {
     std::vector<engine::Box> boxes;
-    for (const auto& l : h.look())
+    bool busDrawn = false;
+    for (const auto& l : h.look()) {
       if (l.picture == strip) boxes.push_back(l.box);
+      busDrawn = busDrawn || l.picture == imgs.bus;
+      EXPECT_FALSE(busDrawn && passing(l.picture))
+          << l.picture << " in front of the bus at " << second << " s";
+    }
     std::sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.left < b.left; });
     double covered = 0;  // from the left edge of the stage
     for (const auto& b : boxes)
