@@ -18,11 +18,11 @@ const Effect& Effect::then(std::function<void()> fn) const {
 }
 
 engine::Until Effect::operator co_await() const {
-  return engine::Until([state = state_](engine::Resume resume) {
+  return engine::Until([state = state_](const engine::Resume& resume) {
     if (state->completed)
       resume();
     else
-      state->then.push_back(resume);
+      state->then.emplace_back(resume);
   });
 }
 
@@ -53,8 +53,8 @@ Effect Eff::run(const engine::ObjectRef& obj, std::vector<Step> steps, bool remo
   return Effect(state);
 }
 
-void Eff::runStep(const engine::ObjectRef& obj, std::shared_ptr<std::vector<Step>> steps, std::size_t i,
-                  std::shared_ptr<Effect::State> state, bool remove, bool registered) {
+void Eff::runStep(const engine::ObjectRef& obj, const std::shared_ptr<std::vector<Step>>& steps,
+                  std::size_t i, const std::shared_ptr<Effect::State>& state, bool remove, bool registered) {
   if (i == steps->size()) {
     state->completed = true;
     for (auto& fn : std::exchange(state->then, {}))
@@ -123,9 +123,9 @@ Effect Eff::click(const engine::ObjectRef& obj, EffOptions o) {
              false);
 }
 
-void Eff::pulse(const engine::ObjectRef& obj, std::function<engine::To()> far,
-                std::function<engine::To()> back, double ms, int loop, bool registered, bool checkRemoved,
-                int done) {
+void Eff::pulse(const engine::ObjectRef& obj, const std::function<engine::To()>& far,
+                const std::function<engine::To()>& back, double ms, int loop, bool registered,
+                bool checkRemoved, int done) {
   if (checkRemoved && obj->removed()) return;
   cancelCurrent(*obj);
   std::weak_ptr<engine::DisplayObject> weak = obj;

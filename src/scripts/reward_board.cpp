@@ -112,8 +112,9 @@ void RewardBoard::buildStrip() {
     img->y = baseline - img->height * img->yScale / 2;
     stickers_.push_back({img, path});
   }
-  for (std::size_t i = 0; i < stickers_.size(); ++i)
-    stickers_[i].picture->onTouch([this, i](const engine::TouchEvent& t) { return drag(stickers_[i], t); });
+  // The strip is whole now, so each listener may keep its sticker.
+  for (const auto& s : stickers_)
+    s.picture->onTouch([this, &s](const engine::TouchEvent& t) { return drag(s, t); });
 }
 
 void RewardBoard::opened() {

@@ -34,7 +34,7 @@ bool RewardBoard::drag(const Sticker& s, const engine::TouchEvent& t) {
   return true;
 }
 
-void RewardBoard::drop(const Sticker& s, engine::ImageRef copy) {
+void RewardBoard::drop(const Sticker& s, const engine::ImageRef& copy) {
   auto& g = app_.global;
   std::optional<int> slot;
   for (int k = 0; k < kSlots && !slot && active(); ++k)

@@ -49,7 +49,7 @@ class RewardBoard : public engine::Scene {
   void buildStrip();
   void opened();
   bool drag(const Sticker& s, const engine::TouchEvent& t);
-  void drop(const Sticker& s, engine::ImageRef copy);
+  void drop(const Sticker& s, const engine::ImageRef& copy);
   void ending();
   void close(Duration after);
   engine::TimerRef later(Duration d, std::function<void()> fn) {

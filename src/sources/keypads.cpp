@@ -98,7 +98,7 @@ void Keypad::setkeycolor(const Rgb& rgb) {
 }
 
 engine::ButtonRef Keypad::addKey(const Paths& face, double kx, double ky, double w, double h,
-                                 engine::ObjectRef label, std::function<void()> act) {
+                                 const engine::ObjectRef& label, std::function<void()> act) {
   auto& e = app_.engine;
   auto g = e.display.group(this);
   auto b = engine::newButton(e, g.get(), {face.at(0), face.at(1), w, h}, kx, ky);

@@ -71,8 +71,8 @@ class Keypad : public engine::Group {
 
  protected:
   // A key of size w by h at (x, y) with its face, its label (may be null) and what it does.
-  engine::ButtonRef addKey(const Paths& face, double x, double y, double w, double h, engine::ObjectRef label,
-                           std::function<void()> act);
+  engine::ButtonRef addKey(const Paths& face, double x, double y, double w, double h,
+                           const engine::ObjectRef& label, std::function<void()> act);
   void addIndicator(double x, double y);
   // The background picture at the middle, the value and its display at height textY.
   void layBoard(const Path& background, std::string value, double textY);
