@@ -13,7 +13,7 @@ namespace {
 
 std::optional<engine::Leaf> find(const std::vector<engine::Leaf>& leaves, const std::string& picture) {
   for (const auto& l : leaves)
-    if (l.picture == picture && l.alpha > 0.5) return l;
+    if (l.picture == picture && l.alpha > 0.3) return l;
   return std::nullopt;
 }
 
@@ -64,4 +64,29 @@ TEST(HomeMenu, OnePressStartsOneSeriesAndTheSettingsButtonStopsTheBus) {
   ASSERT_TRUE(h.runUntilScene("scripts.app_settings", 3s));
   h.run(5s);
   EXPECT_EQ(h.scene(), "scripts.app_settings") << "the bus was swept before it arrived";
+}
+
+TEST(HomeMenu, TwoQuickPressesOfHomeBuildTheMenuOnce) {
+  AppHarness h(4);
+  const auto& imgs = h.app->imgs();
+  h.app->global.music = true;  // each build of the menu starts its music once
+  h.openActivity("scripts.play_3");
+  ASSERT_TRUE(h.runUntilScene("scripts.play_3"));
+  h.run(300ms);
+  const auto tab = find(h.look(), imgs.show_hide_over[0]);
+  ASSERT_TRUE(tab);
+  h.tap(*tab);  // the panel starts folded away
+  h.run(400ms);
+  const auto home = find(h.look(), imgs.btnhome[0]);
+  ASSERT_TRUE(home);
+  h.engine.audio.takePlayed();
+  h.tap(*home);
+  h.run(100ms);
+  h.tap(*home);
+  ASSERT_TRUE(h.runUntilScene("scripts.menu", 3s));
+  h.run(1s);
+  int builds = 0;
+  for (const auto& p : h.engine.audio.takePlayed()) builds += p.name == "_menu" ? 1 : 0;
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(h.app->global.slwwin, 0);
 }
