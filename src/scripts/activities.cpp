@@ -19,7 +19,8 @@ std::vector<ActivityRow> spellingRows();       // play17, play18, and play_15
 std::vector<ActivityRow> shapePatternRows();   // play19, play42
 ActivityRow missingLetterRow();                // play20
 ActivityRow countDownRow();                    // play22
-std::vector<ActivityRow> ordinalRows();        // play23, play25, play35
+std::vector<ActivityRow> ordinalRows();        // play23, play35
+ActivityRow ordinalGapRow();                   // play25
 std::vector<ActivityRow> clockRows();          // play24, play26, play37
 std::vector<ActivityRow> dragOrderRows();      // play27, play36
 std::vector<ActivityRow> nameAndTapRows();     // play28, play29, play30
@@ -67,15 +68,16 @@ std::vector<ActivityRow> activityTable() {
                        spellingRows, shapePatternRows, ordinalRows, clockRows, dragOrderRows, nameAndTapRows,
                        fractionRows, ballKickRows, equationRows, resultCardRows, balanceRows})
     add(rows, family());
-  for (auto* page : {largestSumRow,       howManyRow,      compareSignRow,
-                     numberWordsRow,      connectDotsRow,  vocabularyRow,
-                     missingLetterRow,    countDownRow,    fractionPuzzleRow,
-                     countDownAnimalsRow, tracingWordRow,  blockTowersRow,
-                     keyboardSpellingRow, tileSumsRow,     signedSlotsRow,
-                     compareDragRow,      shellGameRow,    rulerRow,
-                     fruitBasketsRow,     numberPathRow,   picturePatternRow,
-                     shapeSortRow,        polygonSidesRow, fruitPlateRow,
-                     polygonDrawingRow,   orderedTapsRow,  trueFalseRow})
+  for (auto* page : {largestSumRow,     howManyRow,          compareSignRow,
+                     numberWordsRow,    connectDotsRow,      vocabularyRow,
+                     missingLetterRow,  countDownRow,        ordinalGapRow,
+                     fractionPuzzleRow, countDownAnimalsRow, tracingWordRow,
+                     blockTowersRow,    keyboardSpellingRow, tileSumsRow,
+                     signedSlotsRow,    compareDragRow,      shellGameRow,
+                     rulerRow,          fruitBasketsRow,     numberPathRow,
+                     picturePatternRow, shapeSortRow,        polygonSidesRow,
+                     fruitPlateRow,     polygonDrawingRow,   orderedTapsRow,
+                     trueFalseRow})
     add(rows, page());
   return rows;
 }
