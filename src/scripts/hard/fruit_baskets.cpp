@@ -15,7 +15,12 @@ namespace {
 constexpr std::array<double, 2> kBasketX{310, 610};
 constexpr std::array<double, 5> kRestX{245, 350, 455, 560, 665};
 constexpr double kRestY = 150, kTileBottom = 450;
-constexpr std::array<double, 4> kPlaceOffset{-30, 30, -10, 10};  // in order of preference
+// The places in a basket, in order of preference: outer left, outer right, inner left, inner right.
+// They stand 32 apart, and the fruits' numbers are a little smaller than a resting fruit would
+// want, so that four numbers side by side stay apart and inside the handle's arch; at 20 apart no
+// number that can still be read would keep clear of its neighbour.
+constexpr std::array<double, 4> kPlaceOffset{-48, 48, -16, 16};
+constexpr double kFruitNumber = 48;  // the size of a fruit's number
 constexpr double kBasketInset = 10;
 // How far above the basket's centre a fruit lying in it stands. It is put this low, at the centre,
 // so that the fruit's number sits inside the handle's arch and not behind its bar: a larger basket
@@ -106,7 +111,7 @@ void FruitBaskets::fruit(int value, std::vector<double>& restX) {
   f.obj = display.group(gtraicay_.get());
   auto hinh = display.image(f.obj.get(), random().pick(app().imgs().fruitcong), 0, 0);
   app().ScalseObj(*hinh);
-  auto num = app().number().createtronnum(value, 60);
+  auto num = app().number().createtronnum(value, kFruitNumber);
   num->moveTo({0, -50});
   f.obj->insert(num);
   f.obj->setScale(0.6);
