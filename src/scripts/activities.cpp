@@ -62,6 +62,10 @@ void add(std::vector<ActivityRow>& rows, std::vector<ActivityRow> family) {
 
 }  // namespace
 
+std::string sceneName(Series series, int number) {
+  return (series == Series::Easy ? "scripts.play" : "scripts.play_") + std::to_string(number);
+}
+
 std::vector<ActivityRow> activityTable() {
   std::vector<ActivityRow> rows;
   for (auto* family : {countingRows, pictureSumRows, missingNumberRows, compareGroupsRows, pairsRows,

@@ -152,10 +152,7 @@ Script Pairs::compare(std::size_t first, std::size_t second) {
 }  // namespace pairs
 
 std::vector<ActivityRow> pairsRows() {
-  std::vector<ActivityRow> rows;
-  for (const auto& game : pairs::kGames)
-    rows.push_back({game.scene, [&game](App& app) { return std::make_unique<pairs::Pairs>(app, game); }});
-  return rows;
+  return familyRows<pairs::Pairs>(pairs::kGames);
 }
 
 }  // namespace mirevo

@@ -148,10 +148,7 @@ Script SpellingGame::complete() {
 }  // namespace spelling
 
 std::vector<ActivityRow> spellingRows() {
-  std::vector<ActivityRow> rows;
-  for (const auto& s : spelling::kSpellings)
-    rows.push_back({s.scene, [&s](App& app) { return std::make_unique<spelling::SpellingGame>(app, s); }});
-  return rows;
+  return familyRows<spelling::SpellingGame>(spelling::kSpellings);
 }
 
 }  // namespace mirevo

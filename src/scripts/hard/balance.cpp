@@ -252,11 +252,7 @@ void Balance::level() {
 }  // namespace
 
 std::vector<ActivityRow> balanceRows() {
-  std::vector<ActivityRow> rows;
-  for (const auto& m : kMembers)
-    rows.push_back({"scripts.play_" + std::to_string(m.number),
-                    [&m](App& app) { return std::make_unique<Balance>(app, m); }});
-  return rows;
+  return familyRows<Balance>(Series::Hard, kMembers);
 }
 
 }  // namespace mirevo
