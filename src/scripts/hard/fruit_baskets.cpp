@@ -44,6 +44,7 @@ class FruitBaskets : public DragActivity {
   };
   struct Fruit {
     engine::GroupRef obj;
+    engine::GroupRef label;  // its number, in the layer of numbers, kept on the fruit
     int value = 0;
     PieceRef piece;
     std::optional<std::size_t> id, arr;  // the basket it lies in, the place it holds there
@@ -56,11 +57,14 @@ class FruitBaskets : public DragActivity {
   void dropped(Piece& p) override;
   void basket(std::size_t i, int sum);
   void fruit(int value, std::vector<double>& restX);
+  void followFruits();
   void takeOut(Fruit& f);
   void putIn(Fruit& f, std::size_t b);
   Duration settle();
 
-  engine::GroupRef gtraicay_, gvo_;
+  // The fruits, their numbers and the baskets, back to front: a fruit's number is drawn over every
+  // fruit, so that the leaves of a fruit beside it in a basket never hide it.
+  engine::GroupRef gtraicay_, gso_, gvo_;
   std::array<Basket, 2> baskets_;
   std::vector<engine::ObjectRef> basketObjs_;
   std::vector<Fruit> fruits_;
@@ -70,6 +74,7 @@ class FruitBaskets : public DragActivity {
 
 void FruitBaskets::build() {
   gtraicay_ = engine().display.group(&exercise());
+  gso_ = engine().display.group(&exercise());
   gvo_ = engine().display.group(&exercise());
   const Problem first = func().cong(5, 20).value_or(Problem{});
   Problem second = first;
@@ -85,6 +90,19 @@ void FruitBaskets::build() {
   const int decoy = random().between(2, 8);
   fruit(decoy, restX);
   numberSound(decoy);
+  followFruits();
+  registry().add(engine().onFrame([this] { followFruits(); }, watchActive()));
+}
+
+// Each number takes its fruit's place, size and fading: it comes in, bounces and is dragged with it.
+void FruitBaskets::followFruits() {
+  for (auto& f : fruits_) {
+    f.label->moveTo(f.obj->position());
+    f.label->setScale(f.obj->xScale, f.obj->yScale);
+    f.label->rotation = f.obj->rotation;
+    f.label->alpha = f.obj->alpha;
+    f.label->isVisible = f.obj->isVisible;
+  }
 }
 
 void FruitBaskets::basket(std::size_t i, int sum) {
@@ -111,9 +129,10 @@ void FruitBaskets::fruit(int value, std::vector<double>& restX) {
   f.obj = display.group(gtraicay_.get());
   auto hinh = display.image(f.obj.get(), random().pick(app().imgs().fruitcong), 0, 0);
   app().ScalseObj(*hinh);
+  f.label = display.group(gso_.get());
   auto num = app().number().createtronnum(value, kFruitNumber);
   num->moveTo({0, -50});
-  f.obj->insert(num);
+  f.label->insert(num);
   f.obj->setScale(0.6);
   const auto at = static_cast<std::size_t>(random().between(0, static_cast<int>(restX.size()) - 1));
   const engine::Point rest{restX[at], kRestY};
