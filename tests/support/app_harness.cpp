@@ -86,10 +86,11 @@ std::vector<SeenNumber> readNumbers(const std::vector<engine::Leaf>& leaves) {
     int digit;
     engine::Box box;
     double alpha;
+    const engine::DisplayObject* touch;  // digits of two targets never make one number
   };
   std::vector<Seen> digits;
   for (const auto& l : leaves)
-    if (auto d = digitOf(l.picture)) digits.push_back({*d, l.box, l.alpha});
+    if (auto d = digitOf(l.picture)) digits.push_back({*d, l.box, l.alpha, l.touch});
   std::sort(digits.begin(), digits.end(),
             [](const Seen& a, const Seen& b) { return a.box.left < b.box.left; });
   std::vector<SeenNumber> numbers;
@@ -99,7 +100,7 @@ std::vector<SeenNumber> readNumbers(const std::vector<engine::Leaf>& leaves) {
     SeenNumber n{digits[i].digit, digits[i].box, digits[i].alpha};
     used[i] = true;
     for (std::size_t j = i + 1; j < digits.size(); ++j) {
-      if (used[j]) continue;
+      if (used[j] || digits[j].touch != digits[i].touch) continue;
       const auto& b = digits[j].box;
       const bool sameLine = std::abs(b.center().y - n.box.center().y) < n.box.height() / 4;
       const bool touching =

@@ -120,7 +120,7 @@ struct AppHarness {
   std::string scene() const { return engine.scenes.currentName(); }
 };
 
-// Numbers as a child reads them off the stage: runs of digit pictures side by side.
+// Numbers as a child reads them off the stage: runs of digit pictures side by side, on one target.
 struct SeenNumber {
   int value = 0;
   engine::Box box;
