@@ -129,8 +129,8 @@ void ordinalRow(Player& p) {
                           // The card that listens: the one before it may still be leaving. The
                           // blind's strips, open beside the stage after a same-colour change, listen too.
                           for (const auto& l : p.look())
-                            if (seen(l) && l.touch && l.box.left >= 0 && l.box.center().y > 80 &&
-                                l.box.center().y < 190)
+                            if (seen(l) && l.touch && l.box.left >= 0 && l.box.right <= 800 &&
+                                l.box.center().y > 80 && l.box.center().y < 190)
                               card.join(l.box);
                           return !card.empty;
                         }))

@@ -112,9 +112,12 @@ TEST(ThousandPages, TheTreeAndTheHeapStayLevel) {
     }
     const std::string left = h.scene();
     for (int i = 0; i < 200 && (h.scene() == left || h.engine.scenes.changing()); ++i) h.run(50ms);
+    // What the test's own records keep is not the app's.
     h.engine.audio.takePlayed();
     h.engine.audio.takeMissing();
     h.engine.display.takeMissing();
+    h.sounds.plays.clear();
+    h.sounds.stops.clear();
   }
   const Figures early = mean({figures.begin() + kBlock, figures.begin() + 3 * kBlock});
   const Figures late = mean({figures.end() - 2 * kBlock, figures.end()});
@@ -123,8 +126,9 @@ TEST(ThousandPages, TheTreeAndTheHeapStayLevel) {
             << late.beside << " at the end; heap: " << early.heap << " and " << late.heap << " bytes\n";
   // Nothing of a page outlives it in the tree.
   EXPECT_EQ(late.beside, early.beside);
-  // The heap holds the page on screen, the catalogue, the sounds loaded so far and the caches; a
-  // page's own share is some hundreds of kilobytes. A leak of one object a page over 940 pages would
-  // pass unseen, one of a page's tree (some 100 objects of 200 bytes) would not.
-  EXPECT_LT(late.heap, early.heap + 512 * 1024);
+  // The heap holds the page on screen, the catalogue, and the sound and word caches, which fill as the
+  // run meets sounds it had not met; measured, it levels off at about 1.4 MB by page 250 and drifts
+  // by some 60 KB between the two windows. A leak of 300 bytes a page over the 900 pages between them
+  // goes over the bound; a page's tree left behind (a hundred objects and more) goes far over.
+  EXPECT_LT(late.heap, early.heap + 256 * 1024);
 }

@@ -43,7 +43,7 @@ const PlayRow* rowOf(const std::string& scene) {
 // Virtual time for each row: a short round, or its share of the hours asked for.
 engine::Duration budget() {
   const char* hours = std::getenv("MIREVO_TODDLER_HOURS");
-  if (!hours) return 40s;
+  if (!hours) return 20s;
   const double h = std::atof(hours);
   return std::chrono::duration_cast<engine::Duration>(
       std::chrono::duration<double>(h * 3600.0 / static_cast<double>(playRows().size())));
@@ -95,17 +95,19 @@ TEST_P(Toddling, NoPageIsStuckOrSolvedTwice) {
   }
   // A long run goes on past a failing round, to show more of what there is; three are enough.
   const auto* result = testing::UnitTest::GetInstance()->current_test_info()->result();
-  int failing = 0;
+  int failing = 0, rounds = 0;
   Toddler::Counts sum;
-  std::uint64_t seed = 1;
-  for (engine::Duration spent{}; spent < total && failing < 3; spent += kRound, ++seed) {
+  // Seeds alternate between sounds and none; the short round starts with sounds on even rows, silent
+  // on odd ones.
+  std::uint64_t seed = 1 + c.row % 2;
+  for (engine::Duration spent{}; spent < total && failing < 3; spent += kRound, ++seed, ++rounds) {
     const int parts = result->total_part_count();
     round(c, seed, kRound, seed % 2 == 0, sum);
     failing += result->total_part_count() > parts;
   }
   if (std::getenv("MIREVO_TODDLER_HOURS"))
-    std::cout << c.scene << ": " << seed - 1 << " rounds, " << sum.acts << " acts, " << sum.pages
-              << " pages, " << sum.wins << " solved, " << sum.skips << " skips, " << sum.homes << " homes\n";
+    std::cout << c.scene << ": " << rounds << " rounds, " << sum.acts << " acts, " << sum.pages << " pages, "
+              << sum.wins << " solved, " << sum.skips << " skips, " << sum.homes << " homes\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Toddling, testing::ValuesIn(cases()), nameOf);

@@ -19,19 +19,11 @@ std::filesystem::path freshFolder() {
 }  // namespace
 
 AppHarness::AppHarness(std::uint64_t seed, std::string platform)
-    : engine(pictures, sounds, seed), documents(freshFolder()) {
+    : FakeEngine(seed), StandIns(engine), documents(freshFolder()) {
   engine.log.setSink([](const std::string&) {});
   mirevo::PlatformFacts facts;
   facts.name = std::move(platform);
-  app =
-      std::make_unique<mirevo::App>(engine, mirevo::AppServices{adverts,
-                                                                probe,
-                                                                facts,
-                                                                documents,
-                                                                {},
-                                                                {http, links, store, webView, installed, ""},
-                                                                alerts,
-                                                                social});
+  app = std::make_unique<mirevo::App>(engine, services(documents, std::move(facts)));
   app->start();
 }
 
