@@ -19,6 +19,14 @@ const std::vector<engine::Point> kSpots[] = {
     {{-320, 250}, {-110, 250}, {100, 250}, {310, 250}},
 };
 
+const Rgb kOutline{180, 0, 0}, kDeepOutline{60, 0, 0};
+constexpr double kPalePage = 0.7;  // page colours at least this light take the plain outline
+
+// How light a colour looks, from 0 (black) to 1 (white).
+double lightness(const engine::Color& c) {
+  return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
+}
+
 // The puzzle: each piece fits only its own place in the outline.
 class FractionPuzzle : public Activity {
  public:
@@ -44,7 +52,7 @@ class FractionPuzzle : public Activity {
 void FractionPuzzle::build() {
   const Fraction f = fractionFromBag(app(), "lv32");
   drag_.trailInto(*engine().display.group(&exercise()));  // behind the figures
-  psmau_ = app().builders().phanso(f.mau, exerciseRef(), {.cmau = {180, 0, 0}, .size = 70});
+  psmau_ = app().builders().phanso(f.mau, exerciseRef(), {.cmau = kOutline, .size = 70});
   psmau_->alpha = 0;
   const Rgb puzzle{10 * random().between(15, 20), 0, 10 * random().between(15, 20)};
   ps_ = app().builders().phanso(f.mau, exerciseRef(), {.cmau = puzzle, .size = 70});
@@ -59,6 +67,11 @@ Script FractionPuzzle::intro() {
   ps_->run();
   co_await wait(500ms);
   psmau_->alpha = 0.5;
+  // The faint outline is dark red; on a deep page colour (known once the page has opened) a dark red
+  // would hardly show, so it is deeper there.
+  if (lightness(bgduoi()->fill) < kPalePage)
+    for (auto& piece : psmau_->arr)
+      piece->tint = engine::Color::rgb255(kDeepOutline.r, kDeepOutline.g, kDeepOutline.b);
   auto spots = kSpots[ps_->arr.size() - 2];
   random().shuffle(spots);
   for (std::size_t i = 0; i < ps_->arr.size(); ++i) {
