@@ -7,6 +7,7 @@
 
 #include "sources/func.hpp"
 #include "sources/imgs.hpp"
+#include "state/adverts.hpp"
 
 namespace testing_support {
 
@@ -47,9 +48,16 @@ bool Toddler::frame() {
     h_.engine.audio.takePlayed();  // what a player hears is what this visit said
     counts_.pages += onActivity(h_);
   }
+  if (h_.adverts.shows > advertsSeen_) {
+    advertsSeen_ = h_.adverts.shows;
+    advertEnds_ = h_.engine.now() + std::chrono::milliseconds(between(1000, 8000));
+    ++counts_.adverts;
+  }
   // The pacing counter grows by one for each page that ends solved; it drops to -1 at an advert check
-  // and to 0 on the menu.
-  if (g.slwwin > lastCount_) {
+  // and to 0 on the menu. The call that follows an advert's close adds one too, and solves nothing.
+  const bool afterAdvert = advertWasShown_;
+  advertWasShown_ = h_.app->adverts().adIsShown;
+  if (g.slwwin > lastCount_ && !afterAdvert) {
     visitWins_ += g.slwwin - lastCount_;
     counts_.wins += g.slwwin - lastCount_;
   }
@@ -82,7 +90,17 @@ bool Toddler::play(engine::Duration time) {
   return !failed_;
 }
 
+void Toddler::watchAdvert() {
+  lift();
+  while (!failed_ && h_.engine.now() < *advertEnds_) frame();
+  advertEnds_.reset();
+  h_.app->adverts().adListener({"closed", false, ""});
+  run(std::chrono::milliseconds(between(0, 300)));
+  h_.app->adverts().adListener({"hidden", false, ""});
+}
+
 void Toddler::act() {
+  if (advertEnds_) return watchAdvert();
   // Off the pages (a tap found the home button, then the menu's buttons) the child is led back.
   if (!onActivity(h_) && !h_.engine.scenes.changing()) {
     lift();

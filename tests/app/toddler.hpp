@@ -4,7 +4,8 @@
 // choice comes from a generator of its own, seeded by the test, so a run can be played again.
 //
 // It watches the app frame by frame while it plays: a page visit is counted as solved at most once,
-// and an activity page is never locked for more than 30 s while no finger is down.
+// and an activity page is never locked for more than 30 s while no finger is down. When the app shows
+// an advert, the toddler plays the advert service too: the advert closes a few seconds later.
 
 #include <cstdint>
 #include <map>
@@ -31,9 +32,10 @@ class Toddler {
   bool run(engine::Duration d);
 
   struct Counts {
-    long acts = 0, pages = 0, wins = 0, skips = 0, homes = 0;
+    long acts = 0, pages = 0, wins = 0, skips = 0, homes = 0, adverts = 0;
     Counts& operator+=(const Counts& o) {
       acts += o.acts, pages += o.pages, wins += o.wins, skips += o.skips, homes += o.homes;
+      adverts += o.adverts;
       return *this;
     }
   };
@@ -50,6 +52,7 @@ class Toddler {
   void fingers();
   void drag(bool cancelAtEnd);
   void panelButton(bool home);
+  void watchAdvert();
   bool frame();
 
   engine::Point target(bool anywhere);
@@ -77,6 +80,10 @@ class Toddler {
   bool visitTouched_ = false;
   int lastCount_ = 0;
   engine::Duration lockedFor_{};
+  // An advert covers the app until the service reports it closed; the toddler can only wait.
+  int advertsSeen_ = 0;
+  std::optional<engine::Time> advertEnds_;
+  bool advertWasShown_ = false;
 };
 
 }  // namespace testing_support

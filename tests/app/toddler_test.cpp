@@ -54,8 +54,13 @@ void round(const Case& c, std::uint64_t seed, engine::Duration time, bool silent
   SCOPED_TRACE(c.scene + " seed " + std::to_string(seed) + (silent ? " silent" : ""));
   AppHarness h(seed);
   h.sounds.allMissing = silent;
+  // One round in three has the network and a loaded advert, and the pacing counter one page short
+  // of a check.
+  const bool adverts = seed % 3 == 0;
+  h.probe.up = h.adverts.loaded = adverts;
   h.openActivity(c.scene);
   ASSERT_TRUE(h.runUntilScene(c.scene, 5s));
+  if (adverts) h.app->global.slwwin = 4;
   Toddler t(h, seed * 7919 + c.row, c.scene);
   const bool played = t.play(time);
   sum += t.counts();
@@ -107,7 +112,8 @@ TEST_P(Toddling, NoPageIsStuckOrSolvedTwice) {
   }
   if (std::getenv("MIREVO_TODDLER_HOURS"))
     std::cout << c.scene << ": " << rounds << " rounds, " << sum.acts << " acts, " << sum.pages << " pages, "
-              << sum.wins << " solved, " << sum.skips << " skips, " << sum.homes << " homes\n";
+              << sum.wins << " solved, " << sum.skips << " skips, " << sum.homes << " homes, " << sum.adverts
+              << " adverts\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Toddling, testing::ValuesIn(cases()), nameOf);
