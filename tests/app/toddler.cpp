@@ -52,6 +52,10 @@ bool Toddler::frame() {
     advertsSeen_ = h_.adverts.shows;
     advertEnds_ = h_.engine.now() + std::chrono::milliseconds(between(1000, 8000));
     ++counts_.adverts;
+  } else if (advertEnds_ && h_.engine.now() >= *advertEnds_) {
+    advertEnds_.reset();
+    h_.app->adverts().adListener({"closed", false, ""});
+    h_.app->adverts().adListener({"hidden", false, ""});
   }
   // The pacing counter grows by one for each page that ends solved; it drops to -1 at an advert check
   // and to 0 on the menu. The call that follows an advert's close adds one too, and solves nothing.
@@ -92,11 +96,7 @@ bool Toddler::play(engine::Duration time) {
 
 void Toddler::watchAdvert() {
   lift();
-  while (!failed_ && h_.engine.now() < *advertEnds_) frame();
-  advertEnds_.reset();
-  h_.app->adverts().adListener({"closed", false, ""});
-  run(std::chrono::milliseconds(between(0, 300)));
-  h_.app->adverts().adListener({"hidden", false, ""});
+  while (advertEnds_ && !failed_) frame();
 }
 
 bool Toddler::settle(engine::Duration limit) {
