@@ -2,7 +2,8 @@
 // page is counted twice, none stays locked, and when it stops the page's player can still finish.
 //
 // The round here is short. MIREVO_TODDLER_HOURS=H plays H hours of virtual time, shared out over the
-// rows; split it over processes with GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX.
+// rows; split it over processes with GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX. To look into a round
+// it found, MIREVO_TODDLER_SEED=N plays that round alone and MIREVO_TODDLER_LOG=1 shows the console.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,8 @@ engine::Duration budget() {
 void round(const Case& c, std::uint64_t seed, engine::Duration time, bool silent, Toddler::Counts& sum) {
   SCOPED_TRACE(c.scene + " seed " + std::to_string(seed) + (silent ? " silent" : ""));
   AppHarness h(seed);
+  if (std::getenv("MIREVO_TODDLER_LOG"))
+    h.engine.log.setSink([](const std::string& l) { std::cerr << l << "\n"; });
   h.sounds.allMissing = silent;
   // One round in three has the network and a loaded advert, and the pacing counter one page short
   // of a check.
@@ -91,7 +94,6 @@ TEST_P(Toddling, NoPageIsStuckOrSolvedTwice) {
   const Case& c = GetParam();
   const engine::Duration total = budget();
   constexpr engine::Duration kRound = 20s;
-  // MIREVO_TODDLER_SEED=N plays that round alone, to look into what a long run found.
   if (const char* only = std::getenv("MIREVO_TODDLER_SEED")) {
     const auto seed = std::strtoull(only, nullptr, 10);
     Toddler::Counts sum;
