@@ -1,4 +1,5 @@
-// Easy pages on every colour scheme: what must show must stand out of the page colour.
+// Easy pages on every colour scheme: the lines and outlines a child must see stand out of the page
+// colour.
 
 #include <gtest/gtest.h>
 
@@ -30,27 +31,60 @@ void openIn(AppHarness& h, const std::string& scene, int scheme) {
   ASSERT_TRUE(h.runUntilUnlocked(30s));
 }
 
-class PuzzleOutline : public testing::TestWithParam<int> {};
+// What a colour at alpha looks like over the page colour.
+engine::Color over(const engine::Color& c, double alpha, const engine::Color& page) {
+  return {alpha * c.r + (1 - alpha) * page.r, alpha * c.g + (1 - alpha) * page.g,
+          alpha * c.b + (1 - alpha) * page.b};
+}
+const engine::Color& pageColour(const std::vector<engine::Leaf>& leaves) {
+  EXPECT_EQ(leaves.front().kind, engine::DisplayObject::Kind::Rect) << "the page colour lies at the bottom";
+  return static_cast<const engine::Rect*>(leaves.front().object)->fill;
+}
 
-TEST_P(PuzzleOutline, StandsOutOfThePageColour) {
+class OnEveryScheme : public testing::TestWithParam<int> {};
+
+TEST_P(OnEveryScheme, ThePuzzleOutlineShows) {
   AppHarness h(3);
   openIn(h, "scripts.play32", GetParam());
   const auto leaves = h.look();
-  const auto* page = static_cast<const engine::Rect*>(leaves.front().object);
-  ASSERT_EQ(leaves.front().kind, engine::DisplayObject::Kind::Rect) << "the page colour lies at the bottom";
+  const engine::Color& page = pageColour(leaves);
   int faint = 0;
   for (const auto& l : leaves) {
     if (l.picture.find("phanso") == std::string::npos || l.touch || l.alpha > 0.9) continue;
     ++faint;
-    const engine::Color t = l.object->tint;
-    const engine::Color seen{l.alpha * t.r + (1 - l.alpha) * page->fill.r,
-                             l.alpha * t.g + (1 - l.alpha) * page->fill.g,
-                             l.alpha * t.b + (1 - l.alpha) * page->fill.b};
-    EXPECT_GE(contrast(seen, page->fill), 2.0) << "the outline shows on scheme " << GetParam();
+    EXPECT_GE(contrast(over(l.object->tint, l.alpha, page), page), 2.0);
   }
   EXPECT_GE(faint, 2) << "the outline's pieces are on show, faint";
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemes, PuzzleOutline, testing::Range(1, 8));
+TEST_P(OnEveryScheme, TheLinesDrawnBetweenDotsShow) {
+  AppHarness h(3);
+  openIn(h, "scripts.play11", GetParam());
+  std::vector<SeenNumber> dots;
+  for (const auto& n : readNumbers(h.look()))
+    if (n.alpha > 0.99 && n.box.center().y > 80) dots.push_back(n);
+  std::sort(dots.begin(), dots.end(), [](const auto& a, const auto& b) { return a.value < b.value; });
+  ASSERT_GE(dots.size(), 2u);
+  const engine::Point a = dots[0].box.center(), b = dots[1].box.center();
+  h.engine.touch.down(0, a);
+  for (int s = 1; s <= 20; ++s) {
+    h.engine.touch.move(0, {a.x + (b.x - a.x) * s / 20, a.y + (b.y - a.y) * s / 20});
+    h.run(16ms);
+  }
+  const auto leaves = h.look();
+  const engine::Color& page = pageColour(leaves);
+  int drawn = 0;
+  for (const auto& l : leaves) {
+    if (l.kind != engine::DisplayObject::Kind::Line) continue;
+    const auto& line = *static_cast<const engine::Line*>(l.object);
+    if (line.color == engine::Color::rgb255(255, 0, 255)) continue;  // the closing line, there from the start
+    ++drawn;
+    EXPECT_GE(contrast(over(line.color, l.alpha, page), page), 2.0);
+  }
+  EXPECT_EQ(drawn, 2) << "the line fixed between the first two dots, and the band to the finger";
+  h.engine.touch.up(0, b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, OnEveryScheme, testing::Range(1, 8));
 
 }  // namespace

@@ -208,9 +208,11 @@ void addFrameSet(const fs::path& framesFile, const std::string& folder, Pictures
     const std::string svg = applyFrame(readFile(source), edit, where + " (frame " + file + ")");
     return renderSvg(svg, source);
   };
-  for (const auto& [file, edit] : edits)
-    out[folder + file] = Picture{
-        {framesFile, source}, recipe + "|" + file, [drawFrame, file, edit] { return drawFrame(file, edit); }};
+  for (const auto& [name, frameEdit] : edits)
+    out[folder + name] =
+        Picture{{framesFile, source}, recipe + "|" + name, [drawFrame, file = name, edit = frameEdit] {
+                  return drawFrame(file, edit);
+                }};
 
   if (!j.contains("sheet")) return;
   const nlohmann::json sheets = j["sheet"].is_array() ? j["sheet"] : nlohmann::json::array({j["sheet"]});

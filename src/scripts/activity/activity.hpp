@@ -112,6 +112,9 @@ class Activity : public engine::Scene {
   Mascot& mascot() { return *frame_->vobli; }
   PageFrame& frame() { return *frame_; }
   const AnswerPanelRef& answerPanel() { return nenplay2_; }
+  // The page colour is deep, so that a dark line or outline would hardly show on it. Known once the
+  // page has opened: the colour scheme may change while the page frame is closed.
+  bool deepPage() const;
   ControlPanel& panel() { return *gctrl_; }
   const HintRef& hint() { return help_; }
   void setTitleKey(std::string key) { titleKey_ = std::move(key); }
@@ -156,7 +159,7 @@ class Activity : public engine::Scene {
   void onTap(const engine::ObjectRef& target, std::function<void()> react, Tap kind = Tap::Judged);
   // An exploring tap that says the sound: it locks input, presses the target (50 ms), says the sound
   // on the channel and unlocks when it ends. The control panel stays as it is.
-  void sayOnTap(const engine::ObjectRef& target, SoundRef sound, Channel channel);
+  void sayOnTap(const engine::ObjectRef& target, const SoundRef& sound, Channel channel);
 
   // Reactions.
   void approve();    // a right answer: the mascot's idle and the right-tap sound

@@ -183,11 +183,7 @@ Script CompareGroups::showOff(std::size_t k) {
 }  // namespace
 
 std::vector<ActivityRow> compareGroupsRows() {
-  std::vector<ActivityRow> rows;
-  for (const auto& c : kComparisons)
-    rows.push_back({"scripts.play" + std::to_string(c.number),
-                    [&c](App& app) { return std::make_unique<CompareGroups>(app, c); }});
-  return rows;
+  return familyRows<CompareGroups>(Series::Easy, kComparisons);
 }
 
 }  // namespace mirevo

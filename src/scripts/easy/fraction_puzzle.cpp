@@ -20,12 +20,6 @@ const std::vector<engine::Point> kSpots[] = {
 };
 
 const Rgb kOutline{180, 0, 0}, kDeepOutline{60, 0, 0};
-constexpr double kPalePage = 0.7;  // page colours at least this light take the plain outline
-
-// How light a colour looks, from 0 (black) to 1 (white).
-double lightness(const engine::Color& c) {
-  return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
-}
 
 // The puzzle: each piece fits only its own place in the outline.
 class FractionPuzzle : public Activity {
@@ -67,9 +61,8 @@ Script FractionPuzzle::intro() {
   ps_->run();
   co_await wait(500ms);
   psmau_->alpha = 0.5;
-  // The faint outline is dark red; on a deep page colour (known once the page has opened) a dark red
-  // would hardly show, so it is deeper there.
-  if (lightness(bgduoi()->fill) < kPalePage)
+  // The faint outline is dark red, deeper on a deep page colour.
+  if (deepPage())
     for (auto& piece : psmau_->arr)
       piece->tint = engine::Color::rgb255(kDeepOutline.r, kDeepOutline.g, kDeepOutline.b);
   auto spots = kSpots[ps_->arr.size() - 2];
