@@ -56,6 +56,13 @@ void TouchInput::up(int finger, Point p) {
   fingers_.erase(finger);
 }
 
+void TouchInput::cancel(int finger) {
+  auto it = fingers_.find(finger);
+  if (it == fingers_.end()) return;
+  deliver(finger, Phase::Cancelled, it->second.last);
+  fingers_.erase(finger);
+}
+
 void TouchInput::cancelAll() {
   auto held = fingers_;
   for (auto& [finger, state] : held) {
