@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -88,8 +89,9 @@ TEST_F(Drive, AnswersEachCommandWithItsKeysInOrder) {
     const auto keys = keysOf(item);
     ASSERT_EQ(keys.size(), 4u) << item.dump();
     EXPECT_TRUE(keys[0] == "picture" || keys[0] == "text" || keys[0] == "shape") << item.dump();
-    if (keys[0] == "shape")
+    if (keys[0] == "shape") {
       EXPECT_TRUE(item["shape"] == "rect" || item["shape"] == "circle" || item["shape"] == "line");
+    }
     EXPECT_EQ(std::vector(keys.begin() + 1, keys.end()), (std::vector<std::string>{"box", "alpha", "touch"}));
     const auto box = item["box"].get<std::vector<double>>();
     ASSERT_EQ(box.size(), 4u);
