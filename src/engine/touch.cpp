@@ -1,5 +1,7 @@
 #include "engine/touch.hpp"
 
+#include <ranges>
+
 namespace engine {
 
 bool shownOnStage(const DisplayObject& obj) {
@@ -14,7 +16,7 @@ void collect(const ObjectRef& node, Point p, std::vector<ObjectRef>& out) {
   if (!node->isVisible || node->alpha <= 0) return;
   if (node->kind() == DisplayObject::Kind::Group) {
     const auto& children = static_cast<const Group&>(*node).children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) collect(*it, p, out);
+    for (const auto& child : std::ranges::reverse_view(children)) collect(child, p, out);
   }
   if (node->listens() && node->contentBounds().contains(p)) out.push_back(node);
 }

@@ -41,7 +41,7 @@ void FrameClip::listen(bool on) {
   if (on && engine_) listener_ = engine_->onFrame([this] { step(); }, watch());
 }
 
-void FrameClip::play(ClipPlay options, std::function<void()> onComplete) {
+void FrameClip::play(const ClipPlay& options, std::function<void()> onComplete) {
   listen(false);
   show(onShow_, false);
   list_.clear();

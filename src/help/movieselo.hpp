@@ -29,7 +29,7 @@ class FrameClip : public engine::Group {
   void setSpeed(double s) { speed_ = s; }
   double speed() const { return speed_; }
   // Restarts the clip; a running play is replaced and its completion dropped.
-  void play(ClipPlay options = {}, std::function<void()> onComplete = {});
+  void play(const ClipPlay& options = {}, std::function<void()> onComplete = {});
   void stop();
   // Stops and shows frame n; a bad number prints a message and changes nothing.
   void stopAtFrame(int n);

@@ -18,7 +18,8 @@ const char* MParentalGates::word(int n) {
   return n >= 1 && n <= 6 ? words[n - 1] : "";
 }
 
-GateViewRef MParentalGates::createParentalGates(std::function<void()> onPass, std::function<void()> onBack) {
+GateViewRef MParentalGates::createParentalGates(const std::function<void()>& onPass,
+                                                const std::function<void()>& onBack) {
   if (app_.services.platform.name != "ios") {
     if (onPass) onPass();
     return nullptr;

@@ -45,7 +45,8 @@ class MParentalGates : public ParentalGate {
 
   // On iOS builds the gate and gives it; elsewhere calls onPass at once and gives nothing. onBack
   // runs when the adult turns back instead.
-  GateViewRef createParentalGates(std::function<void()> onPass, std::function<void()> onBack = {});
+  GateViewRef createParentalGates(const std::function<void()>& onPass,
+                                  const std::function<void()>& onBack = {});
   void ask(std::function<void()> passed) override { createParentalGates(std::move(passed)); }
 
   // The number words of the code, "One" to "Six".

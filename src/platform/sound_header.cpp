@@ -25,7 +25,7 @@ std::optional<engine::Duration> fromSamples(std::int64_t samples, std::int64_t r
 }
 
 std::optional<engine::Duration> wavLength(const Bytes& f, std::uint64_t fileSize) {
-  if (f.size() < 12 || std::memcmp(f.data(), "RIFF", 4) || std::memcmp(f.data() + 8, "WAVE", 4))
+  if (f.size() < 12 || std::memcmp(f.data(), "RIFF", 4) != 0 || std::memcmp(f.data() + 8, "WAVE", 4) != 0)
     return std::nullopt;
   std::uint32_t byteRate = 0;
   for (std::size_t at = 12; at + 8 <= f.size();) {

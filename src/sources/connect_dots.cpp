@@ -141,8 +141,7 @@ void DotBoard::ontouchdot(std::size_t i, const engine::TouchEvent& e) {
   app_->func().effmove(e.x(), e.y(), *layers_.g2);
   const Dot& current = arrnum[static_cast<std::size_t>(sl - 1)];
   for (auto& l : arrline) gfunc::removeObj(l);
-  arrline = {
-      drawLine(app_->engine, *gtpl, current.disc->position(), e.pos, engine::Color::rgb255(255, 0, 0))};
+  arrline = {drawLine(app_->engine, *gtpl, current.disc->position(), e.pos, drawn)};
   const Dot& next = arrnum[static_cast<std::size_t>(sl)];
   if (gfunc::posInObj(e.pos, next.disc.get())) reach();
 }
@@ -152,8 +151,7 @@ void DotBoard::reach() {
   auto& next = arrnum[static_cast<std::size_t>(sl)];
   app_->engine.audio.play(app_->aud.ect.pop, {});
   app_->eff().show(next.disc, Show::ZoomOut, {.time = 50});
-  cur.line = drawLine(app_->engine, *gline, cur.disc->position(), next.disc->position(),
-                      engine::Color::rgb255(255, 0, 0));
+  cur.line = drawLine(app_->engine, *gline, cur.disc->position(), next.disc->position(), drawn);
   cur.ok = false;
   next.ok = true;
   ++sl;

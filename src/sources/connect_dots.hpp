@@ -33,14 +33,15 @@ struct Dot {
 
 class DotBoard : public engine::Group {
  public:
-  engine::GroupRef gline;                // the fixed lines
-  engine::GroupRef gtpl;                 // the band that follows the finger
-  engine::GroupRef gnum;                 // the dots
-  engine::ImageRef hinh;                 // the picture, shown at the end
-  std::vector<Dot> arrnum;               // in number order
-  std::vector<engine::LineRef> arrline;  // the band of the drag in progress
-  int sl = 1;                            // the current dot, from 1
-  int tong = 0;                          // the number of dots
+  engine::GroupRef gline;                                  // the fixed lines
+  engine::GroupRef gtpl;                                   // the band that follows the finger
+  engine::GroupRef gnum;                                   // the dots
+  engine::ImageRef hinh;                                   // the picture, shown at the end
+  std::vector<Dot> arrnum;                                 // in number order
+  std::vector<engine::LineRef> arrline;                    // the band of the drag in progress
+  int sl = 1;                                              // the current dot, from 1
+  int tong = 0;                                            // the number of dots
+  engine::Color drawn = engine::Color::rgb255(255, 0, 0);  // the lines the child draws, and the band
 
   // Starts the pulse of the current dot: from when input is first free until it is pressed.
   void pulseCurrent();

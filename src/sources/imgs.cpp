@@ -95,7 +95,7 @@ std::map<std::string, Path> titles() {
        {"38",  "40",  "41",    "42",    "6-1", "6-2", "7-1", "7-2",   "21-1",  "21-2", "27-1", "27-2",
         "_11", "_12", "_13-1", "_13-2", "_14", "_15", "_16", "_18",   "_19",   "_20",  "_21",  "_22",
         "_23", "_25", "_26",   "_27",   "_28", "_29", "_30", "_31-1", "_31-2", "_32",  "win1", "win2"})
-    keys.push_back(k);
+    keys.emplace_back(k);
   std::map<std::string, Path> out;
   for (const auto& k : keys) out[k] = "imgs/title/title" + k + ".png";
   return out;
@@ -120,7 +120,7 @@ std::vector<Scheme> palette() {
 void fillLetters(Imgs& m) {
   for (char c = 'a'; c <= 'z'; ++c) m.namealph.emplace_back(1, c);
   for (const char* n : {"_nhay", "_gach", "_fgach", "_phay", "_cham", "_trang", "_hoi"})
-    m.namealph.push_back(n);
+    m.namealph.emplace_back(n);
   for (std::size_t i = 0; i < m.namealph.size(); ++i) m.idalph[m.namealph[i]] = static_cast<int>(i);
   for (int i = 0; i < 26; ++i) {
     m.alph.push_back(kLetter + "large/" + m.namealph[i] + ".png");

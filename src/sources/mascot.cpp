@@ -73,7 +73,7 @@ void Mascot::runnormal() {
       0, page_.watchActive());
 }
 
-void Mascot::runcorrect(MascotOptions o, std::function<void()> done) {
+void Mascot::runcorrect(MascotOptions o, const std::function<void()>& done) {
   const int ran = o.ran.value_or(app_.engine.random.between(1, 2));
   cancelAction();
   timervobli_ = after(o.time.value_or(100), [this, ran, done] {
@@ -89,7 +89,7 @@ void Mascot::runcorrect(MascotOptions o, std::function<void()> done) {
   });
 }
 
-void Mascot::runincorrect(MascotOptions o, std::function<void()> done) {
+void Mascot::runincorrect(MascotOptions o, const std::function<void()>& done) {
   auto& audio = app_.engine.audio;
   audio.stop(9);
   audio.play(app_.aud.ect.sai, {.channel = 9});

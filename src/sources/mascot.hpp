@@ -28,9 +28,9 @@ class Mascot : public engine::Group {
   FrameClipRef obj;  // the 45-frame body
   double timetalk = 0;
 
-  void runnormal();                                                        // the idle
-  void runcorrect(MascotOptions o = {}, std::function<void()> done = {});  // the cheer
-  void runincorrect(MascotOptions o = {}, std::function<void()> done = {});
+  void runnormal();                                                               // the idle
+  void runcorrect(MascotOptions o = {}, const std::function<void()>& done = {});  // the cheer
+  void runincorrect(MascotOptions o = {}, const std::function<void()>& done = {});
   void runthink(MascotOptions o = {});
   void runtalk(MascotOptions o = {});
   void runda(MascotOptions o = {});   // the kick

@@ -122,7 +122,7 @@ void PageFrame::moveBlind(BlindMove move) {
   page_.registry().add(app_.engine.tweens.to(blind, to, engine::fromMs(500)));
 }
 
-void PageFrame::run(std::function<void()> done) {
+void PageFrame::run(const std::function<void()>& done) {
   auto repaint = [this] {
     if (doimau && funcngoai) funcngoai();
   };
@@ -156,7 +156,7 @@ void PageFrame::fanfare() {
   vobli->runcorrect();
 }
 
-void PageFrame::stop(std::function<void()> done) {
+void PageFrame::stop(const std::function<void()>& done) {
   const bool won = app_.global.win;
   if (won) fanfare();
   after(won ? 3000 : 0, [this, done] {

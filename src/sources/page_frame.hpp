@@ -31,8 +31,8 @@ class PageFrame : public engine::Group {
 
   void setcolor(const Rgb& colour);
   void setalphabi(double alpha);
-  void run(std::function<void()> done = {});
-  void stop(std::function<void()> done = {});
+  void run(const std::function<void()>& done = {});
+  void stop(const std::function<void()>& done = {});
   // Closes the page and opens the reward screen.
   void win();
 

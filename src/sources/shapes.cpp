@@ -1,6 +1,7 @@
 // Shapes and polygons, and two small utilities on objects: a centre-inside test and a swap of places.
 
 #include <cmath>
+#include <utility>
 
 #include "engine/engine.hpp"
 #include "help/gfunc.hpp"
@@ -81,7 +82,7 @@ engine::Duration Builders::swapobj(const engine::ObjectRef& first, const engine:
   const auto there = engine::fromMs(d / 1.5), onward = engine::fromMs(d / 1.8);
   auto* page = engine::sceneOf(*a);
   auto registered = [page](engine::TweenRef t) {
-    if (page) page->registry().add(t);
+    if (page) page->registry().add(std::move(t));
   };
   // Up to the midpoint at the given scale, then on to the other's rest place at full size.
   auto travel = [&](const engine::ObjectRef& obj, double scale, engine::Point to) {

@@ -48,6 +48,28 @@ TEST(Boards, ASecondFingerDrawsNoSecondSide) {
   EXPECT_EQ(readNumbers(h.look()).size(), 2u + 1u) << "its two corners beside the title's count";
 }
 
+TEST(Boards, ASecondFingerPullsNoSecondCorner) {
+  AppHarness h(2);
+  openSilent(h, "scripts.play_30");
+  const engine::Point a{300, 300}, b{450, 300};
+  h.engine.touch.down(0, a);
+  slide(h, 0, a, b);
+  h.engine.touch.up(0, b);
+  h.run(100ms);
+  ASSERT_EQ(lines(h), 1u);
+  h.engine.touch.down(0, b);  // one finger on each end of the chain
+  h.engine.touch.down(1, a);
+  h.run(20ms);
+  slide(h, 1, a, {300, 180});
+  slide(h, 0, b, {450, 180});
+  h.engine.touch.up(1, {300, 180});
+  h.engine.touch.up(0, {450, 180});
+  h.run(100ms);
+  const bool closes = h.app->global.titleNumber == 3;
+  EXPECT_EQ(lines(h), closes ? 3u : 2u) << "one corner pulled out, by the first finger";
+  EXPECT_EQ(readNumbers(h.look()).size(), 3u + 1u) << "three corners beside the title's count";
+}
+
 TEST(Boards, ASecondFingerCutsNoTrail) {
   AppHarness h(3);
   openSilent(h, "scripts.play_23");

@@ -17,7 +17,9 @@ struct Page {
   Player p{h, {}};
   Page(const std::string& scene, bool silent, double sx = 1, double sy = 1) : h(7) {
     h.sounds.allMissing = silent;
-    h.pictures.sizes[h.app->imgs().thuoc] = {true, 563, 100};  // the ruler as drawn: 53 a mark from 16.5
+    h.pictures.sizes[h.app->imgs().thuoc] = {true, 563, 100};       // the ruler as drawn: 53 a mark from 16.5
+    h.pictures.sizes[h.app->imgs().xephinh[1]] = {true, 170, 170};  // the tile as drawn
+    h.pictures.sizes[h.app->imgs().basket] = {true, 440, 310};      // the basket as drawn, its handle on top
     h.app->setContentScale(sx, sy);
     h.openActivity(scene);
     EXPECT_TRUE(h.runUntilScene(scene, 5s));
@@ -157,6 +159,51 @@ TEST(Balance, ACopyOfAWeightTouchedWhileRisingStandsWhereTheWeightRests) {
   for (double y : ys) EXPECT_NEAR(y, ys[0], 0.01) << "every weight on the tray's line";
 }
 
+// Silent: input unlocks while the baskets still drop in from above. A fruit flicked into one there
+// lies in it once it has landed, its number inside the handle's arch (the bar is the picture's top
+// tenth), not left in the air where the basket passed by.
+TEST(FruitBaskets, AFruitDroppedWhileTheBasketsComeInLiesInItsBasketWithItsNumberInView) {
+  Page page("scripts.play_21", true);
+  const auto& imgs = page.h.app->imgs();
+  auto pictures = [&](const std::vector<std::string>& among) {
+    std::vector<engine::Leaf> out;
+    for (const auto& l : page.h.look())
+      if (std::find(among.begin(), among.end(), l.picture) != among.end()) out.push_back(l);
+    return out;
+  };
+  std::optional<engine::Leaf> fruit;
+  for (int i = 0; i < 40 && !fruit; ++i) {
+    page.h.run(10ms);
+    for (const auto& l : pictures(imgs.fruitcong))
+      if (l.box.width() > 8) fruit = l;
+  }
+  ASSERT_TRUE(fruit);
+  const auto coming = pictures({imgs.basket});
+  ASSERT_EQ(coming.size(), 2u);
+  ASSERT_LT(coming[0].alpha, 0.5) << "the baskets still come in";
+  const engine::Point into = coming[0].box.center();
+  page.down(fruit->box.center());
+  page.move(into);
+  page.up(into);
+  page.h.run(1s);
+  engine::Box basket;
+  for (const auto& b : pictures({imgs.basket}))
+    if (b.box.left <= into.x && into.x <= b.box.right) basket = b.box;
+  const engine::Leaf* moved = nullptr;
+  const auto fruits = pictures(imgs.fruitcong);
+  for (const auto& l : fruits)
+    if (l.touch == fruit->touch) moved = &l;
+  ASSERT_NE(moved, nullptr);
+  EXPECT_TRUE(basket.contains(moved->box.center())) << "the fruit lies in the basket";
+  bool numberSeen = false;
+  for (const auto& l : page.h.look())
+    if (l.touch == fruit->touch && l.picture != moved->picture && l.box.center().y < moved->box.center().y) {
+      numberSeen = true;
+      EXPECT_GT(l.box.top, basket.top + 0.1 * basket.height()) << "its number below the handle's bar";
+    }
+  EXPECT_TRUE(numberSeen);
+}
+
 }  // namespace
 
 namespace {
@@ -167,6 +214,20 @@ TEST(ShellGame, AfterAShortInstructionEveryCoverIsDownForTheShuffle) {
   const auto covers = page.p.pictures({page.h.app->imgs().xephinh[1]});
   ASSERT_EQ(covers.size(), 3u);
   for (const auto& c : covers) EXPECT_NEAR(c.box.top, covers[0].box.top, 0.01) << "no cover left up";
+}
+
+// The frame's top edge runs at y 80: a cover lifted off the animal stays wholly below it.
+TEST(ShellGame, ALiftedCoverStaysBelowTheFrame) {
+  Page page("scripts.play_16", true);
+  const auto& imgs = page.h.app->imgs();
+  const auto animal = page.p.pictures(imgs.animal);
+  ASSERT_EQ(animal.size(), 1u);
+  page.p.tapAndWait(animal[0].box.center());
+  double top = 480;
+  for (const auto& c : page.p.pictures({imgs.xephinh[1]})) top = std::min(top, c.box.top);
+  EXPECT_LT(top, animal[0].box.top) << "the cover is up";
+  EXPECT_GE(top, 80);
+  EXPECT_TRUE(page.h.app->global.win);
 }
 
 }  // namespace

@@ -23,12 +23,7 @@ TEST_P(EarlyTaps, ThePageStaysSolvable) {
   h.sounds.allMissing = c.silent;
   h.openActivity(c.scene);
   ASSERT_TRUE(h.runUntilScene(c.scene, 5s));
-  // Everywhere but the control panel at the left edge, one tap a frame, until input unlocks.
-  std::vector<engine::Point> grid;
-  for (double y = 80; y <= 440; y += 60)
-    for (double x = 140; x <= 760; x += 60) grid.push_back({x, y});
-  std::size_t at = 0;
-  for (int i = 0; i < 1000 && h.app->global.isTouch; ++i) h.tap(grid[at++ % grid.size()]);
+  tapAllOverWhileLocked(h);
   ASSERT_FALSE(h.app->global.isTouch) << "the intro unlocks input";
 
   Player player{h, {}};
@@ -43,6 +38,10 @@ std::vector<Case> cases() {
   for (const char* scene : {"scripts.play19", "scripts.play24", "scripts.play26", "scripts.play31",
                             "scripts.play32", "scripts.play33", "scripts.play37", "scripts.play39",
                             "scripts.play40", "scripts.play41", "scripts.play42"})
+    for (bool silent : {false, true}) out.push_back({scene, silent});
+  for (const char* scene :
+       {"scripts.play_12", "scripts.play_13", "scripts.play_16", "scripts.play_18", "scripts.play_22",
+        "scripts.play_26", "scripts.play_27", "scripts.play_29", "scripts.play_30", "scripts.play_32"})
     for (bool silent : {false, true}) out.push_back({scene, silent});
   return out;
 }

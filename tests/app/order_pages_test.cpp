@@ -1,5 +1,5 @@
 // Faults of the pairs, dot board, number-word and drag-into-order pages that a play-through does not
-// meet: a second finger, a tap as early as input allows, a partner already found, the picture cycle.
+// meet: a second finger, a tap as early as input allows, a partner already joined, the picture cycle.
 
 #include <gtest/gtest.h>
 
@@ -62,6 +62,30 @@ TEST_F(Page, ASecondFingerOnTheDotBoardDrawsNothing) {
   EXPECT_EQ(lines(), 2u) << "the first finger still can";
 }
 
+// A finger rests on the dot it has reached, now the current one: another finger there, or on the dot
+// after it, joins nothing.
+TEST_F(Page, TwoFingersNeverHoldTwoDots) {
+  open("scripts.play11");
+  auto dots = numbers(80, 470);
+  std::sort(dots.begin(), dots.end(), [](const auto& a, const auto& b) { return a.value < b.value; });
+  ASSERT_GE(dots.size(), 4u);
+  auto at = [&](std::size_t i) { return dots[i].box.center(); };
+  const std::size_t closing = lines();
+  h.engine.touch.down(0, at(0));
+  slide(0, at(0), at(1));
+  ASSERT_EQ(lines(), closing + 2) << "one line fixed, and the band under finger 0";
+  for (int f : {1, 2}) {
+    h.engine.touch.down(f, at(static_cast<std::size_t>(f)));
+    slide(f, at(static_cast<std::size_t>(f)), at(static_cast<std::size_t>(f) + 1));
+    h.engine.touch.up(f, at(static_cast<std::size_t>(f) + 1));
+  }
+  EXPECT_EQ(lines(), closing + 2) << "no other finger drew while finger 0 holds its dot";
+  slide(0, at(1), at(2));
+  h.engine.touch.up(0, at(2));
+  h.run(16ms);
+  EXPECT_EQ(lines(), closing + 2) << "finger 0 drew on: two lines fixed, its band gone";
+}
+
 TEST_F(Page, SevenBoardsShowSixPicturesThenANewCycle) {
   open("scripts.play11");
   auto& page = *h.engine.scenes.current();
@@ -114,7 +138,7 @@ TEST_F(Page, ASecondFingerCannotDragAnotherTile) {
   h.engine.touch.up(0, a);
 }
 
-TEST_F(Page, ANumberLetGoOverAJoinedWordGetsNoAnswer) {
+TEST_F(Page, ANumberLetGoOverAJoinedWordHearsThatWordAndJoinsNothing) {
   open("scripts.play10");
   std::vector<SeenNumber> circles;
   for (const auto& n : numbers(100, 450))
@@ -140,8 +164,10 @@ TEST_F(Page, ANumberLetGoOverAJoinedWordGetsNoAnswer) {
   slide(0, circles[1].box.center(), joinedCard);
   h.engine.touch.up(0, joinedCard);
   h.run(3s);
-  for (const auto& p : h.engine.audio.takePlayed())
-    EXPECT_NE(p.name, std::to_string(circles[0].value)) << "the joined word does not answer";
+  bool said = false;
+  for (const auto& p : h.engine.audio.takePlayed()) said |= p.name == std::to_string(circles[0].value);
+  EXPECT_TRUE(said) << "the joined word says its number";
+  EXPECT_EQ(lines(), 1u) << "and is not joined again";
   EXPECT_FALSE(h.app->global.isTouch) << "input is free again";
 }
 

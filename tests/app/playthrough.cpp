@@ -13,6 +13,14 @@ std::vector<PlayRow>& playRows() {
   return rows;
 }
 
+void tapAllOverWhileLocked(AppHarness& h) {
+  std::vector<engine::Point> grid;
+  for (double y = 80; y <= 440; y += 60)
+    for (double x = 140; x <= 760; x += 60) grid.push_back({x, y});
+  std::size_t at = 0;
+  for (int i = 0; i < 1000 && h.app->global.isTouch; ++i) h.tap(grid[at++ % grid.size()]);
+}
+
 AddPlayRows::AddPlayRows(std::vector<PlayRow> rows) {
   for (auto& r : rows) playRows().push_back(std::move(r));
 }

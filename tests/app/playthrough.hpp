@@ -55,6 +55,10 @@ struct PlayRow {
   std::function<void(Player&)> play;  // solves the page once input is first unlocked
 };
 
+// Taps all over the page but the control panel at the left edge, one tap a frame, while input is
+// locked (at most 1000 taps).
+void tapAllOverWhileLocked(AppHarness& h);
+
 std::vector<PlayRow>& playRows();
 // Adds rows at start-up of the test program.
 struct AddPlayRows {

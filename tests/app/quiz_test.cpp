@@ -144,17 +144,54 @@ TEST(Quiz, AReplacedTileTakesNoTapWhileItShrinks) {
   EXPECT_EQ(q.saidOn(2).size(), before + 1) << "only the sum that reached the target was said";
 }
 
-TEST(Quiz, AWrongAnswerEndingAfterTimeUpLeavesTheStatementHidden) {
+// A wrong press just before time-up: neither the end of the mascot's reaction (after true) nor the
+// false button's 600 ms restore brings the dimmed statement back, before or over the result.
+TEST(Quiz, AWrongPressJustBeforeTimeUpBringsNoStatementBack) {
+  for (bool onTrue : {true, false}) {
+    SCOPED_TRACE(onTrue ? "true pressed" : "false pressed");
+    Quiz q;
+    q.open("scripts.play_32");
+    const auto& imgs = q.h.app->imgs();
+    while (statementHolds(q.p) == onTrue) q.p.tapAndWait(button(q.p, onTrue));  // right, until it is wrong
+    q.runTo(30900ms);
+    q.h.tap(button(q.p, onTrue));
+    q.runTo(31700ms);  // past time-up and the false button's restore, before the result
+    for (const auto& l : q.h.look()) {
+      if (l.picture == imgs.bang) {
+        EXPECT_LT(l.alpha, 0.5) << "the statement stays dimmed";
+      }
+    }
+    q.runTo(34s);
+    EXPECT_TRUE(q.p.pictures({imgs.bang}).empty()) << "no statement over the result";
+    for (const auto& b : q.p.pictures({imgs.btntrue[0]})) EXPECT_LE(b.box.right, 0) << "the true button left";
+  }
+}
+
+// Two fingers on the right card, every frame from the moment the cards begin to come in: one
+// judgement and one count. A twin page of the same seed tells where the right card will stand.
+TEST(Quiz, TwoFingersOnTheRightCardAsItComesInCountOnce) {
+  engine::Point right;
+  {
+    Quiz twin;
+    twin.open("scripts.play_22");
+    const int target = readCardTarget(twin.p);
+    const auto cards = readCards(twin.p);
+    ASSERT_EQ(cards.size(), 2u);
+    right = cards[0].result == target ? cards[0].at : cards[1].at;
+  }
   Quiz q;
-  q.open("scripts.play_32");
-  const auto& imgs = q.h.app->imgs();
-  while (statementHolds(q.p)) q.p.tapAndWait(button(q.p, true));  // until a statement is false
-  q.runTo(30900ms);
-  const engine::Point yes = button(q.p, true);
-  q.h.tap(yes);  // wrong: the mascot's reaction ends after the result has cleared the stage
-  q.runTo(34s);
-  EXPECT_TRUE(q.p.pictures({imgs.bang}).empty()) << "no statement over the result";
-  for (const auto& b : q.p.pictures({imgs.btntrue[0]})) EXPECT_LE(b.box.right, 0) << "the true button left";
+  q.open("scripts.play_22");
+  for (int frame = 0; frame < 40; ++frame) {
+    q.h.engine.touch.down(0, right);
+    q.h.engine.touch.down(1, right);
+    q.h.run(16ms);
+    q.h.engine.touch.up(0, right);
+    q.h.engine.touch.up(1, right);
+  }
+  q.runTo(40s);
+  const auto said = q.saidOn(15);
+  ASSERT_FALSE(said.empty()) << "the result was said";
+  EXPECT_EQ(said[0], "1");
 }
 
 }  // namespace

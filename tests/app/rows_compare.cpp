@@ -16,6 +16,29 @@ double distance(engine::Point a, engine::Point b) {
   return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+// Gives how many pictures each frame holds (each picture counts for the frame nearest to it), and
+// checks that they stand centred on it.
+std::vector<int> countInFrames(Player& p, const std::vector<engine::Leaf>& frames) {
+  std::vector<int> counts(frames.size());
+  std::vector<engine::Box> held(frames.size());
+  for (const auto& l : p.pictures(p.h.app->imgs().bigvoc)) {
+    std::size_t nearest = 0;
+    for (std::size_t k = 1; k < frames.size(); ++k)
+      if (distance(l.box.center(), frames[k].box.center()) <
+          distance(l.box.center(), frames[nearest].box.center()))
+        nearest = k;
+    ++counts[nearest];
+    held[nearest].join(l.box);
+  }
+  for (std::size_t k = 0; k < frames.size(); ++k) {
+    EXPECT_NEAR(held[k].center().x, frames[k].box.center().x, 1)
+        << "the pictures stand centred in frame " << k;
+    EXPECT_NEAR(held[k].center().y, frames[k].box.center().y, 1)
+        << "the pictures stand centred in frame " << k;
+  }
+  return counts;
+}
+
 // Taps a wrong target once, then the right one.
 void wrongThenRight(Player& p, engine::Point wrong, engine::Point right) {
   p.tapAndWait(wrong);
@@ -61,8 +84,15 @@ void largestSum(Player& p) {
 }
 
 void compareTiles(Player& p) {
-  const auto counts = p.settledNumbers(0, 480, 2);
+  auto counts = p.settledNumbers(0, 480, 2);
   ASSERT_EQ(counts.size(), 2u) << "a count on each tile";
+  std::sort(counts.begin(), counts.end(),
+            [](const auto& a, const auto& b) { return a.box.left < b.box.left; });
+  const auto tiles = p.settledPictures({p.h.app->imgs().bgchon}, 0, 480, 2);
+  ASSERT_EQ(tiles.size(), 2u);
+  const auto held = countInFrames(p, tiles);
+  EXPECT_EQ(held[0], counts[0].value) << "the left tile holds as many pictures as its count says";
+  EXPECT_EQ(held[1], counts[1].value);
   const bool more = p.titleIs("7-1");
   ASSERT_TRUE(more || p.titleIs("7-2"));
   ASSERT_NE(counts[0].value, counts[1].value);
@@ -76,15 +106,7 @@ void compareSquares(Player& p) {
   const auto& imgs = p.h.app->imgs();
   const auto squares = p.shownPictures({imgs.shape[4][1]}, 3);
   ASSERT_EQ(squares.size(), 3u) << "three squares";
-  std::vector<int> counts(3);
-  for (const auto& l : p.pictures(imgs.bigvoc)) {
-    std::size_t nearest = 0;
-    for (std::size_t k = 1; k < 3; ++k)
-      if (distance(l.box.center(), squares[k].box.center()) <
-          distance(l.box.center(), squares[nearest].box.center()))
-        nearest = k;
-    ++counts[nearest];
-  }
+  const auto counts = countInFrames(p, squares);
   EXPECT_EQ(std::set<int>(counts.begin(), counts.end()).size(), 3u) << "no two squares hold the same count";
   const bool most = p.titleIs("21-1");
   ASSERT_TRUE(most || p.titleIs("21-2"));

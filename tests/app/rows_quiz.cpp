@@ -12,9 +12,18 @@ using namespace std::chrono_literals;
 namespace testing_support {
 namespace {
 
-// The result: the count said, then its caption's voice, then the page is solved.
+// The result: the count said, then its caption's voice, then the page is solved. The caption stands
+// just below the count, under its middle.
 void awaitCount(Player& p, int count, int channel) {
   for (int i = 0; i < 1000 && !p.solved(); ++i) p.h.run(50ms);
+  engine::Box number, caption;
+  for (const auto& l : p.look())  // the count's digits; the tiles of the board have shrunk away
+    if (digitOf(l.picture) && l.alpha > 0.99 && l.box.height() > 20) number.join(l.box);
+  for (const auto& l : p.pictures(p.h.app->imgs().alph1)) caption.join(l.box);
+  ASSERT_FALSE(number.empty || caption.empty) << "the count and its caption are shown";
+  EXPECT_GT(caption.top, number.bottom);
+  EXPECT_LT(caption.top - number.bottom, 70) << "the caption sits close under the count";
+  EXPECT_NEAR(caption.center().x, number.center().x, 20);
   p.listen();
   EXPECT_TRUE(heard(p, std::to_string(count), channel)) << "the count is said";
   EXPECT_TRUE(heard(p, count == 1 ? "_correct1" : "_correct2", channel));

@@ -102,3 +102,21 @@ TEST(Adverts, AStartThatReportsAnErrorIsNoStart) {
   h.run(1100ms);
   EXPECT_EQ(h.adverts.starts, 2) << "a started service is not started again";
 }
+
+// Every row of both level tables names a page that is built and opens.
+TEST(Sequencer, EveryRowOfBothLevelTablesOpensItsPage) {
+  AppHarness h(5);
+  h.runUntilScene("scripts.menu");
+  auto& f = h.app->func();
+  for (bool hard : {false, true}) {
+    hard ? f.onhard() : f.oneasy();
+    const auto table = h.app->global.tpllv;
+    EXPECT_FALSE(table.empty());
+    for (const auto& row : table) {
+      const std::string scene = f.sceneOf(row.scene);
+      ASSERT_TRUE(h.engine.scenes.knows(scene)) << scene;
+      h.openActivity(scene);
+      EXPECT_TRUE(h.runUntilScene(scene, 5s)) << scene;
+    }
+  }
+}

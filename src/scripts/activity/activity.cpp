@@ -36,6 +36,11 @@ engine::Random& Activity::random() {
   return app_.engine.random;
 }
 
+bool Activity::deepPage() const {
+  const engine::Color& c = paint_.bgduoi->fill;
+  return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b < 0.7;  // how light it looks, 0 to 1
+}
+
 bool Activity::locked() const {
   return app_.global.isTouch;
 }

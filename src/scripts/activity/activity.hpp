@@ -112,6 +112,9 @@ class Activity : public engine::Scene {
   Mascot& mascot() { return *frame_->vobli; }
   PageFrame& frame() { return *frame_; }
   const AnswerPanelRef& answerPanel() { return nenplay2_; }
+  // The page colour is deep, so that a dark line or outline would hardly show on it. Known once the
+  // page has opened: the colour scheme may change while the page frame is closed.
+  bool deepPage() const;
   ControlPanel& panel() { return *gctrl_; }
   const HintRef& hint() { return help_; }
   void setTitleKey(std::string key) { titleKey_ = std::move(key); }

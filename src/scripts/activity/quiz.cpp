@@ -125,11 +125,9 @@ Script QuizActivity::result() {
     numdung->moveTo(quiz_.countAt);
     group.insert(numdung);
   }
-  const double captionY =
-      quiz_.captionY.value_or(numdung ? numdung->contentBounds().bottom : quiz_.countAt.y);
   eff().show(numdung, Show::ZoomIn, {.time = 300});
   auto text = caption(count_ == 1 ? "Correct answer" : "Correct answers", 50);
-  text->moveTo({quiz_.countAt.x, captionY});
+  text->moveTo({quiz_.countAt.x, quiz_.captionY});
   group.insert(text);
   eff().show(text, Show::TopAlpha, {.time = 500});
   co_await say(numberSound(count_), quiz_.resultOn);

@@ -10,8 +10,6 @@
 // judgement that waits on a voice is bracketed by beginJudging() and endJudging(): the result waits
 // for it, so a right answer begun in time is always counted.
 
-#include <optional>
-
 #include "scripts/activity/activity.hpp"
 
 namespace mirevo {
@@ -23,10 +21,9 @@ struct QuizSetup {
   Duration resultDelay = 1000ms;
   Channel resultOn = Channel::QuizResult;  // where the count and its caption's voice are said
   int countFrom = 0;
-  // The result items, in resultGroup(): the try-again caption, the count and its caption. Without a
-  // caption y the caption stands at the stage y of the count's lower edge.
+  // The result items, in resultGroup(): the try-again caption, the count and its caption.
   engine::Point tryAt{460, 260}, countAt{460, 200};
-  std::optional<double> captionY = 320;
+  double captionY = 320;
   bool tryCorrected = false;  // the try-again caption is corrected for the stretch once more
 };
 static_assert(std::is_trivially_destructible_v<QuizSetup>);

@@ -19,8 +19,9 @@ namespace {
 // the instruction is: the panel takes 800 ms, the ball 650 ms and the sentence 200 ms after it.
 constexpr Duration kSentenceShown = 850ms;
 // The sentence fills the ball: a little larger than the ball's own numbers elsewhere, so that a
-// young child reads it at a glance.
-constexpr double kTermSize = 60, kSignScale = 0.75;
+// young child reads it at a glance. The sign at its full size: smaller, the orange plus and minus
+// all but vanish on the orange ball.
+constexpr double kTermSize = 60, kSignScale = 1.0;
 constexpr double kGap = 10;  // between the terms and the sign
 
 struct Kick {
@@ -124,11 +125,7 @@ Script BallKick::onRight(Answer& chosen) {
 }  // namespace
 
 std::vector<ActivityRow> ballKickRows() {
-  std::vector<ActivityRow> rows;
-  for (const auto& k : kKicks)
-    rows.push_back({"scripts.play" + std::to_string(k.number),
-                    [&k](App& app) { return std::make_unique<BallKick>(app, k); }});
-  return rows;
+  return familyRows<BallKick>(Series::Easy, kKicks);
 }
 
 }  // namespace mirevo

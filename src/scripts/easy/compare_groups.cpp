@@ -2,9 +2,11 @@
 // taps a group and hears its count. Two pages of one family: two choice tiles with their counts on
 // top, read out as a comparison at the end; or three pink squares, the right one shown off.
 
+#include <algorithm>
+
 #include "scripts/activities.hpp"
 #include "scripts/activity/activity.hpp"
-#include "sources/builders.hpp"
+#include "scripts/easy/compare_groups.hpp"
 #include "sources/imgs.hpp"
 #include "sources/number.hpp"
 #include "state/app.hpp"
@@ -35,15 +37,6 @@ const GroupComparison kComparisons[] = {
 constexpr double kTileGap = 350;             // between the two choice tiles' centres
 const double kSquareX[3] = {150, 400, 650};  // the squares' centres, at y 200
 
-struct Tile {
-  engine::GroupRef g;
-  engine::ObjectRef press;  // what bounces when the tile is tapped
-  DiscNumberRef num;        // the count on a choice tile
-  std::vector<engine::ImageRef> arrhinh;
-  int count = 0;
-  bool correct = false;
-};
-
 class CompareGroups : public Activity {
  public:
   CompareGroups(App& app, const GroupComparison& c)
@@ -56,15 +49,13 @@ class CompareGroups : public Activity {
  private:
   void build() override;
   Script intro() override;
-  void buildChoiceTile(Tile& t, const Path& picture);
-  void buildSquare(Tile& t, const Path& picture);
   Script judge(std::size_t k);
   Script sentence(std::size_t k);
   Script showOff(std::size_t k);
   Script blink(std::size_t chosen);
 
   const GroupComparison& c_;
-  std::vector<Tile> gobj_;
+  std::vector<GroupFrame> gobj_;
   engine::GroupRef row_;    // the tiles' group
   std::vector<double> vt_;  // the tiles' rest x
   engine::ImageRef dau_;    // the sign between two choice tiles
@@ -85,14 +76,10 @@ void CompareGroups::build() {
   row_ = engine().display.group(&exercise());
   gobj_.resize(counts.size());
   for (std::size_t k = 0; k < gobj_.size(); ++k) {
-    Tile& t = gobj_[k];
-    t.count = counts[k];
-    t.g = engine().display.group(row_.get());
-    t.g->anchorChildren = true;
-    if (c_.frame == Frame::ChoiceTile)
-      buildChoiceTile(t, picture);
-    else
-      buildSquare(t, picture);
+    GroupFrame& t = gobj_[k];
+    t = c_.frame == Frame::ChoiceTile ? choiceTile(app(), picture, counts[k], c_.pictureScale)
+                                      : pinkSquare(app(), picture, counts[k], c_.pictureScale);
+    row_->insert(t.g);
     numberSound(t.count);
     onTap(
         t.g,
@@ -122,50 +109,6 @@ void CompareGroups::build() {
   }
 }
 
-void CompareGroups::buildChoiceTile(Tile& t, const Path& picture) {
-  auto& display = engine().display;
-  const auto& imgs = app().imgs();
-  auto bg = display.image(t.g.get(), imgs.bgchon);
-  bg->tint = engine::Color::rgb255(255, 0, 255);
-  display.rect(t.g.get(), -2, -2, bg->width - 24, bg->height - 24, engine::Color::rgb255(247, 126, 255));
-  display.image(t.g.get(), imgs.vienchon);
-  auto block = display.group(t.g.get());
-  for (int i = 0; i < t.count; ++i) {
-    auto img = display.image(block.get(), picture);
-    img->setScale(c_.pictureScale * app().global.dxSacle, c_.pictureScale * app().global.dySacle);
-    const double w = img->contentBounds().width();
-    img->x = 70 * (i % 3) + w, img->y = 60 * (i / 3 + 1);
-    img->alpha = 0;
-    t.arrhinh.push_back(img);
-  }
-  const auto b = block->contentBounds();
-  block->x = -b.center().x, block->y = -b.center().y;
-  t.num = app().number().createtronnum(t.count, 70);
-  t.num->y = -bg->height / 2 + 10;
-  t.num->alpha = 0;
-  t.g->insert(t.num);
-  t.press = t.num;
-}
-
-void CompareGroups::buildSquare(Tile& t, const Path& picture) {
-  auto& display = engine().display;
-  const auto& g = app().global;
-  if (auto square = app().builders().createshape(5, {.color = {255, 100, 255}})) t.g->insert(square);
-  auto block = display.group(t.g.get());
-  double x = 0, y = 0;
-  for (int i = 0; i < t.count; ++i) {
-    auto img = display.image(block.get(), picture, x, y);
-    img->setScale(c_.pictureScale * g.dxSacle, c_.pictureScale * g.dySacle);
-    const auto size = img->contentBounds();
-    x += size.width() + 10;
-    if (i % 3 == 2) x = 0, y += size.height() + 10;
-    t.arrhinh.push_back(img);
-  }
-  const auto b = block->contentBounds();
-  block->x = -b.center().x, block->y = -b.center().y;
-  t.press = t.g;
-}
-
 Script CompareGroups::intro() {
   for (auto& t : gobj_) {
     for (auto& img : t.arrhinh)
@@ -192,8 +135,8 @@ Script CompareGroups::judge(std::size_t k) {
 
 // The chosen tile goes left, and the comparison is read from left to right with the sign between.
 Script CompareGroups::sentence(std::size_t k) {
-  Tile& chosen = gobj_[k];
-  Tile& other = gobj_[1 - k];
+  GroupFrame& chosen = gobj_[k];
+  GroupFrame& other = gobj_[1 - k];
   co_await wait(1000ms);
   tween(chosen.g, {.x = vt_[0]}, 300ms);
   co_await moveTo(other.g, {.x = vt_[1]}, 300ms);
@@ -215,7 +158,7 @@ Script CompareGroups::sentence(std::size_t k) {
 
 // Both tiles blink out and in on their places, with stars above them.
 Script CompareGroups::blink(std::size_t chosen) {
-  const std::array<Tile*, 2> leftToRight = {&gobj_[chosen], &gobj_[1 - chosen]};
+  const std::array<GroupFrame*, 2> leftToRight = {&gobj_[chosen], &gobj_[1 - chosen]};
   eff().hide(leftToRight[0]->g, Hide::Appear, {.time = 200});
   co_await eff().hide(leftToRight[1]->g, Hide::Appear, {.time = 200});
   for (std::size_t side = 0; side < 2; ++side) {
@@ -240,11 +183,7 @@ Script CompareGroups::showOff(std::size_t k) {
 }  // namespace
 
 std::vector<ActivityRow> compareGroupsRows() {
-  std::vector<ActivityRow> rows;
-  for (const auto& c : kComparisons)
-    rows.push_back({"scripts.play" + std::to_string(c.number),
-                    [&c](App& app) { return std::make_unique<CompareGroups>(app, c); }});
-  return rows;
+  return familyRows<CompareGroups>(Series::Easy, kComparisons);
 }
 
 }  // namespace mirevo

@@ -35,6 +35,8 @@ class ConnectDots : public Activity {
       };
       hint()->runmove(10000, at(0), at(1));
     }
+    // Red lines would hardly show on a deep page colour; there they are drawn dark.
+    if (deepPage()) cd_->drawn = engine::Color::rgb255(60, 0, 0);
     co_await wait(kFadeIn);
     cd_->alpha = 1;
     unlock();

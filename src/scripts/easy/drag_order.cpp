@@ -250,10 +250,7 @@ void DragOrder::place(std::size_t i) {
 }  // namespace
 
 std::vector<ActivityRow> dragOrderRows() {
-  std::vector<ActivityRow> rows;
-  for (const auto& game : kGames)
-    rows.push_back({game.scene, [&game](App& app) { return std::make_unique<DragOrder>(app, game); }});
-  return rows;
+  return familyRows<DragOrder>(kGames);
 }
 
 }  // namespace mirevo

@@ -19,6 +19,8 @@ const std::vector<engine::Point> kSpots[] = {
     {{-320, 250}, {-110, 250}, {100, 250}, {310, 250}},
 };
 
+const Rgb kOutline{180, 0, 0}, kDeepOutline{60, 0, 0};
+
 // The puzzle: each piece fits only its own place in the outline.
 class FractionPuzzle : public Activity {
  public:
@@ -44,7 +46,7 @@ class FractionPuzzle : public Activity {
 void FractionPuzzle::build() {
   const Fraction f = fractionFromBag(app(), "lv32");
   drag_.trailInto(*engine().display.group(&exercise()));  // behind the figures
-  psmau_ = app().builders().phanso(f.mau, exerciseRef(), {.cmau = {180, 0, 0}, .size = 70});
+  psmau_ = app().builders().phanso(f.mau, exerciseRef(), {.cmau = kOutline, .size = 70});
   psmau_->alpha = 0;
   const Rgb puzzle{10 * random().between(15, 20), 0, 10 * random().between(15, 20)};
   ps_ = app().builders().phanso(f.mau, exerciseRef(), {.cmau = puzzle, .size = 70});
@@ -59,6 +61,10 @@ Script FractionPuzzle::intro() {
   ps_->run();
   co_await wait(500ms);
   psmau_->alpha = 0.5;
+  // The faint outline is dark red, deeper on a deep page colour.
+  if (deepPage())
+    for (auto& piece : psmau_->arr)
+      piece->tint = engine::Color::rgb255(kDeepOutline.r, kDeepOutline.g, kDeepOutline.b);
   auto spots = kSpots[ps_->arr.size() - 2];
   random().shuffle(spots);
   for (std::size_t i = 0; i < ps_->arr.size(); ++i) {

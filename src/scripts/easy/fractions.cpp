@@ -24,6 +24,9 @@ const Rgb kCounted{255, 0, 0};
 constexpr double kPageRight = 760;  // the inner edge of the page frame on the right
 constexpr double kShowSize = 90;    // the demonstrated figure, which rises to just under the frame's top
 constexpr Duration kCountStep = 600ms;
+// The cards' digits: a little larger than the small digits' usual 50, so that they read at a glance;
+// numerator, bar and denominator still stand clear of each other and inside the answer panel.
+constexpr double kCardDigits = 65;
 
 void tint(const FractionPieceRef& piece, Rgb c, double alpha = 1) {
   piece->tint = engine::Color::rgb255(c.r, c.g, c.b);
@@ -158,8 +161,8 @@ void FractionChoice::build() {
   exercise().insert(psmau_);
 
   auto card = [&](int index) {
-    addAnswer(written(app(), kFractions[index], 50, &app().imgs().smallnum, 30, {0, 0, 0}).group, nullptr,
-              index);
+    addAnswer(written(app(), kFractions[index], kCardDigits, &app().imgs().smallnum, 30, {0, 0, 0}).group,
+              nullptr, index);
   };
   card(shown);
   for (int other : drawDistinct(random(), left, shown)) card(other);

@@ -176,10 +176,7 @@ Script MissingNumber::onRight(Answer& chosen) {
 }  // namespace
 
 std::vector<ActivityRow> missingNumberRows() {
-  std::vector<ActivityRow> rows;
-  for (const auto& run : kRuns)
-    rows.push_back({run.scene, [&run](App& app) { return std::make_unique<MissingNumber>(app, run); }});
-  return rows;
+  return familyRows<MissingNumber>(kRuns);
 }
 
 }  // namespace mirevo

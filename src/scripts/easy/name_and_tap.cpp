@@ -248,11 +248,7 @@ Script NameAndTap::replay(std::size_t k) {
 }  // namespace
 
 std::vector<ActivityRow> nameAndTapRows() {
-  std::vector<ActivityRow> rows;
-  for (const auto& m : kMembers)
-    rows.push_back({"scripts.play" + std::to_string(m.number),
-                    [&m](App& app) { return std::make_unique<NameAndTap>(app, m); }});
-  return rows;
+  return familyRows<NameAndTap>(Series::Easy, kMembers);
 }
 
 }  // namespace mirevo

@@ -189,10 +189,11 @@ void NumberWords::onDrag(std::vector<Item>& own, std::size_t i, const engine::To
   Item& item = own[i];
   const bool fromNumber = &own == &circles_;
   std::vector<Item>& other = fromNumber ? cards_ : circles_;
-  // The first partner under the point that is still free; a joined one is out of the game.
+  // The first item of the other side under the point. A joined one still answers a release with
+  // its number, but can never be joined again.
   auto partnerAt = [&](engine::Point p) -> Item* {
     for (auto& o : other)
-      if (!o.joined && gfunc::posInObj(p, o.obj.get())) return &o;
+      if (gfunc::posInObj(p, o.obj.get())) return &o;
     return nullptr;
   };
   if (e.began()) {
@@ -212,7 +213,7 @@ void NumberWords::onDrag(std::vector<Item>& own, std::size_t i, const engine::To
     segment_ = engine().display.line(lines_.get(), from_, e.pos, 5, colorOf(colour_));
     segment_->alpha = 0.6;
     Item* p = fromNumber ? partnerAt(e.pos) : nullptr;
-    if (p && p->value == item.value) {
+    if (p && !p->joined && p->value == item.value) {
       // Joined the moment the finger reaches the right word.
       letGo();
       stop(Channel::Explore);
@@ -233,7 +234,7 @@ void NumberWords::onDrag(std::vector<Item>& own, std::size_t i, const engine::To
   // A number let go over its own word has not reached it while moving: that joins nothing.
   if (p->value != item.value)
     eff().animation(p->obj, Attention::FlattenY, {.time = 300});
-  else if (!fromNumber)
+  else if (!fromNumber && !p->joined)
     join(*p, item, 0.6);
 }
 

@@ -221,10 +221,7 @@ std::vector<engine::ObjectRef> PictureSum::partOf(Part part) {
 }
 
 std::vector<ActivityRow> pictureSumRows() {
-  std::vector<ActivityRow> rows;
-  for (const auto& game : sumGames())
-    rows.push_back({game.scene, [&game](App& app) { return std::make_unique<PictureSum>(app, game); }});
-  return rows;
+  return familyRows<PictureSum>(sumGames());
 }
 
 }  // namespace mirevo

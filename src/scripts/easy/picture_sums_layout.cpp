@@ -124,6 +124,9 @@ void PictureSum::buildRows() {
   for (const auto& child : rows_box_->children()) child->x -= box.center().x, child->y -= box.center().y;
   const double fit = std::min(1.0, kMaxRowWidth / box.width());
   rows_box_->setScale(fit);
+  // The signs between the rows keep their size, so that a finger still finds them; the gap between
+  // two rows is wide enough for them at any fit.
+  for (auto& sign : gaps_) sign->setScale(sign->xScale / fit, sign->yScale / fit);
   rows_box_->x = 400;
   rows_box_->y = game_.rowY + game_.rowDrop * box.height() * fit;
 }

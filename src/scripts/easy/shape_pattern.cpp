@@ -172,11 +172,7 @@ Script ShapePattern::onRight(Answer& chosen) {
 }  // namespace
 
 std::vector<ActivityRow> shapePatternRows() {
-  std::vector<ActivityRow> rows;
-  for (const auto& p : kPatterns)
-    rows.push_back({"scripts.play" + std::to_string(p.number),
-                    [&p](App& app) { return std::make_unique<ShapePattern>(app, p); }});
-  return rows;
+  return familyRows<ShapePattern>(Series::Easy, kPatterns);
 }
 
 }  // namespace mirevo

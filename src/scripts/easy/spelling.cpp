@@ -3,21 +3,18 @@
 // name, and a tile snaps in as it passes its slot; the hard page judges the drop, and a tile dropped
 // on a slot of another letter gets the mascot's sorry face. Three pages of one family.
 
+#include "scripts/easy/spelling.hpp"
+
 #include "help/gfunc.hpp"
 #include "scripts/activities.hpp"
-#include "scripts/activity/activity.hpp"
 #include "scripts/activity/bag.hpp"
-#include "scripts/activity/drag.hpp"
-#include "scripts/activity/words.hpp"
 #include "state/app.hpp"
 
 namespace mirevo {
 
+namespace spelling {
+
 namespace {
-
-using engine::Point;
-
-enum class WordFrom { Vocabulary, Shape, SingleWord };
 
 // Home points of the tiles, in the tile group.
 const std::vector<Point> kEasyScatter = {{310, 130}, {610, 130}, {325, 210}, {595, 210},
@@ -28,29 +25,8 @@ const std::vector<Point> kHardScatter = {{-100, 140}, {-100, 0},   {-100, -60}, 
                                          {170, 0},    {170, 140},  {100, 140}};
 constexpr double kPitch = 62;  // between the slots of the row
 
-// Where things stand.
-struct Layout {
-  const std::vector<Point>* scatter;
-  Point group;      // the tile group's origin; kept fixed so the drag box stays over the slots
-  Point start;      // where the tiles come from, in the tile group
-  engine::Box box;  // a tile whose centre leaves it flies home (stage)
-  double rowY;
-};
 const Layout kEasy{&kEasyScatter, {0, 0}, {460, 0}, engine::Box::of(120, 90, 770, 460), 420};
 const Layout kHard{&kHardScatter, {460, 200}, {0, 0}, engine::Box::of(140, 92, 774, 459), 410};
-
-struct Spelling {
-  const char* scene;
-  ActivitySetup setup;
-  WordFrom from;
-  const Layout* layout;
-  bool snapOnMove;    // a tile snaps as it passes its slot; else the drop is judged
-  bool faintLetters;  // the slots show their letters faintly
-  Channel pickOn;     // where the letter is said at pick-up
-  bool trail;         // sparks behind a dragged tile
-  bool sayOnBadDrop;  // a tile released over a wrong or filled slot says its letter
-  bool explore;       // the picture and the placed tiles say their word or letter
-};
 
 // clang-format off
 const Spelling kSpellings[] = {
@@ -63,35 +39,7 @@ const Spelling kSpellings[] = {
 };
 // clang-format on
 
-class SpellingGame : public Activity {
- public:
-  SpellingGame(App& app, const Spelling& s)
-      : Activity(app, s.setup),
-        s_(s),
-        drag_(app, *this,
-              Drag::steps(this, &SpellingGame::pick, &SpellingGame::moved, &SpellingGame::dropped)) {}
-
- private:
-  void build() override;
-  Script intro() override;
-  void drawWord();
-  void enterTiles();
-  bool pick(std::size_t i);
-  void moved(std::size_t i);
-  void dropped(std::size_t i);
-  void place(std::size_t i, std::size_t slot);
-  Script complete();
-  LetterTile& tile(std::size_t i) { return static_cast<LetterTile&>(*drag_.piece(i)); }
-
-  const Spelling& s_;
-  Drag drag_;
-  std::string word_;
-  SoundRef wordSound_, pickSound_;
-  engine::ObjectRef hinh_;
-  engine::GroupRef gmau_, gplay_;
-  std::vector<LetterTileRef> ltmau_;
-  std::size_t sl_ = 0;
-};
+}  // namespace
 
 void SpellingGame::drawWord() {
   auto& display = engine().display;
@@ -179,84 +127,6 @@ void SpellingGame::enterTiles() {
   }
 }
 
-bool SpellingGame::pick(std::size_t i) {
-  if (locked() || !active()) return false;
-  lock();
-  func().hideCtr(panel());
-  auto& t = tile(i);
-  finishEntrance(t, false);  // picked while still coming in
-  eff().click(drag_.piece(i), {.time = 50});
-  stop(Channel::Answer);
-  pickSound_ = app().aud.letter[t.id];
-  play(pickSound_, s_.pickOn);
-  if (!s_.snapOnMove) mascot().fnormal();
-  return true;
-}
-
-void SpellingGame::moved(std::size_t i) {
-  auto& t = tile(i);
-  const Point c = t.stageCenter();
-  if (!s_.layout->box.contains(c)) {
-    drag_.flyHome(i);
-    drag_.release();
-    unlock();
-    return;
-  }
-  if (!s_.snapOnMove) return;
-  for (std::size_t k = 0; k < ltmau_.size(); ++k) {
-    if (!gfunc::_objInObj(t, *ltmau_[k])) continue;
-    if (!ltmau_[k]->ok && ltmau_[k]->id == t.id) place(i, k);
-    return;  // only the first slot under the tile counts
-  }
-}
-
-void SpellingGame::dropped(std::size_t i) {
-  auto& t = tile(i);
-  const auto pause = lengthOf(pickSound_);
-  if (s_.snapOnMove) {
-    for (auto& slot : ltmau_)
-      if (gfunc::_objInObj(t, *slot)) {
-        if (s_.sayOnBadDrop) play(pickSound_);
-        drag_.flyHome(i);
-        break;
-      }
-    after(pause, [this] { unlock(); });
-    return;
-  }
-  std::optional<std::size_t> under;
-  for (std::size_t k = 0; k < ltmau_.size(); ++k)
-    if (!ltmau_[k]->ok && gfunc::_objInObj(t, *ltmau_[k])) under = k;  // the last one counts
-  if (!under) {
-    after(pause, [this] { unlock(); });
-  } else if (ltmau_[*under]->id == t.id) {
-    place(i, *under);
-  } else {
-    mascot().flose({}, [this] { unlock(); });
-    drag_.flyHome(i);
-  }
-}
-
-void SpellingGame::place(std::size_t i, std::size_t k) {
-  auto& slot = *ltmau_[k];
-  const auto obj = drag_.piece(i);
-  if (!s_.snapOnMove) play(app().aud.ect.tapdung);
-  stop(Channel::Answer);
-  play(app().aud.letter[slot.id]);
-  ++sl_;
-  slot.ok = true;
-  drag_.retire(i);
-  gmau_->insert(obj);
-  obj->moveTo(slot.position());
-  obj->dx = slot.x, obj->dy = slot.y;  // its rest place from now on
-  if (s_.faintLetters) slot.alpha = 0;
-  func().clickeff1(slot.position(), *gmau_);
-  if (s_.explore) sayOnTap(obj, app().aud.letter[slot.id], Channel::Any);
-  if (sl_ == ltmau_.size())
-    spawn(complete());
-  else
-    unlock();
-}
-
 Script SpellingGame::complete() {
   if (s_.from == WordFrom::Shape) {
     eff().animation(hinh_, Attention::FlattenX, {.time = 500});
@@ -275,13 +145,10 @@ Script SpellingGame::complete() {
   solve();
 }
 
-}  // namespace
+}  // namespace spelling
 
 std::vector<ActivityRow> spellingRows() {
-  std::vector<ActivityRow> rows;
-  for (const auto& s : kSpellings)
-    rows.push_back({s.scene, [&s](App& app) { return std::make_unique<SpellingGame>(app, s); }});
-  return rows;
+  return familyRows<spelling::SpellingGame>(spelling::kSpellings);
 }
 
 }  // namespace mirevo

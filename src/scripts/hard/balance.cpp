@@ -7,6 +7,7 @@
 #include "help/gfunc.hpp"
 #include "scripts/activities.hpp"
 #include "scripts/activity/drag_hard.hpp"
+#include "scripts/hard/balance_beam.hpp"
 #include "sources/imgs.hpp"
 #include "sources/number.hpp"
 #include "state/app.hpp"
@@ -27,8 +28,6 @@ const BalanceMember kMembers[] = {
     {20, "_20", 29, 3, 15, true},
 };
 
-constexpr double kTip = 10, kSwing = 25;  // the beam's turn in degrees, a pan's rise or fall
-constexpr auto kTilt = 200ms;
 // The places on a pan, in order of filling (middle, left, right): x from the pan's centre, which
 // stands at 322 or 598 on an 800 by 480 screen; stretched with the pan on other screens.
 constexpr std::array<std::array<double, 3>, 2> kPlaceX{{{0, -70, 70}, {0, -70, 71}}};
@@ -68,7 +67,7 @@ class Balance : public DragActivity {
   void picked(Piece& p) override;
   void dropped(Piece& p) override;
 
-  void buildBalance();
+  void buildPlaces();
   WeightRef weight(int kl, engine::Point at);
   WeightRef trayWeight(int kl);
   WeightRef freePlace(std::size_t index, double y);
@@ -82,14 +81,9 @@ class Balance : public DragActivity {
   bool go_ = true;
   int dung_ = 0;                       // the object's weight N
   std::size_t idvat_ = 0, idcan_ = 1;  // the object's pan, the weights' pan
-  engine::ImageRef chan_, tay_;
-  std::array<engine::ImageRef, 2> tam_;  // the tilt marker, the level marker
-  std::array<engine::ImageRef, 2> can_;
-  std::array<engine::RectRef, 2> khung_;  // drop zones
-  std::array<double, 2> panRest_{}, zoneRest_{};
-  std::array<int, 2> kl_{};
+  std::optional<BalanceBeam> beam_;
+  std::array<int, 2> kl_{};  // the pounds on each pan
   double restLine_ = 0;
-  engine::GroupRef places_;              // under the beam and the stand
   std::array<WeightRef, 3> arr_;         // the weights' pan's places
   std::map<Piece*, WeightRef> weights_;  // the weight each piece of the page is
   engine::GroupRef hinh_;
@@ -101,7 +95,8 @@ void Balance::build() {
   dung_ = random().between(m_.minWeight, m_.maxWeight);
   idvat_ = static_cast<std::size_t>(random().between(0, 1));
   idcan_ = 1 - idvat_;
-  buildBalance();
+  beam_.emplace(app(), *this, exercise(), !m_.hidden);
+  buildPlaces();
 
   auto& display = engine().display;
   hinh_ = display.group(&exercise());
@@ -113,43 +108,17 @@ void Balance::build() {
                                         "", 42, {0, 1, 0});
   app().ScalseObj(*hinhLabel_);
   hinh_->setScale(0.8);
-  const double panY = can_[idvat_]->y;
-  hinh_->moveTo({can_[idvat_]->x, m_.hidden ? panY + hinh_->contentBounds().height() / 2 - 43 : panY});
+  const double panY = beam_->pan(idvat_)->y;
+  hinh_->moveTo({beam_->pan(idvat_)->x, m_.hidden ? panY + hinh_->contentBounds().height() / 2 - 43 : panY});
   hinh_->alpha = 0;
 
   tray_ = display.group(&exercise());
   for (int kl = 1; kl <= 5; ++kl) trayWeight(kl)->obj->alpha = 0;
 }
 
-void Balance::buildBalance() {
-  auto& display = engine().display;
-  const auto& can = app().imgs().can;  // stand, beam, pan, tilt marker, level marker
-  auto picture = [&](const std::string& path, double x, double y) {
-    auto img = display.image(&exercise(), path, x, y);
-    app().ScalseObj(*img);
-    return img;
-  };
-  tam_[0] = picture(can[3], 460, 120);
-  tam_[1] = picture(can[4], 460, 120);
-  tam_[0]->alpha = 0;
-  chan_ = picture(can[0], 460, 220);
-  tay_ = picture(can[1], 460, 120);
-  const auto beam = tay_->contentBounds();
-  for (std::size_t i = 0; i < 2; ++i) {
-    can_[i] = picture(can[2], i == 0 ? beam.left + 10 : beam.right - 10, 120);
-    can_[i]->y += can_[i]->contentBounds().height() / 2;
-    panRest_[i] = can_[i]->y;
-    khung_[i] = display.rect(&exercise(), can_[i]->x, can_[i]->y + 30, 200, 100);
-    if (!m_.hidden) app().ScalseObj(*khung_[i]);
-    khung_[i]->isVisible = false;
-    zoneRest_[i] = khung_[i]->y;
-  }
-  places_ = display.group(&exercise());
-  // The beam and the stand stand over the pans' tops.
-  exercise().insert(exercise().numChildren(), chan_);
-  exercise().insert(exercise().numChildren(), tay_);
+void Balance::buildPlaces() {
   auto probe = weight(1, {0, 0});
-  restLine_ = can_[0]->contentBounds().bottom - probe->obj->contentBounds().height() / 2;
+  restLine_ = beam_->pan(0)->contentBounds().bottom - probe->obj->contentBounds().height() / 2;
   probe->obj->removeSelf();
   for (std::size_t i = 0; i < 3; ++i) arr_[i] = freePlace(i, restLine_ - 5);
 }
@@ -186,9 +155,9 @@ Balance::WeightRef Balance::trayWeight(int kl) {
 }
 
 Balance::WeightRef Balance::freePlace(std::size_t index, double y) {
-  const double x = can_[idcan_]->x + kPlaceX[idcan_][index] * app().global.dxSacle;
+  const double x = beam_->pan(idcan_)->x + kPlaceX[idcan_][index] * app().global.dxSacle;
   auto w = weight(1, {x, y});
-  places_->insert(w->obj);
+  beam_->riders().insert(w->obj);
   w->obj->alpha = 0;
   w->onTray = false;
   w->index = index;
@@ -224,7 +193,7 @@ void Balance::dropped(Piece& p) {
   weights_.erase(&p);  // a weight is dragged once
   w->obj->clearTouch();
   unlock();
-  if (gfunc::_objInObj(*w->obj, *khung_[idcan_])) {
+  if (gfunc::_objInObj(*w->obj, *beam_->zone(idcan_))) {
     for (auto& place : arr_) {
       if (place->obj->alpha > 0) continue;
       paint(*place, w->kl);
@@ -247,19 +216,13 @@ void Balance::takeWeight(std::size_t pan, int kl) {
   tiltBeam();
 }
 
+// The only move of the balance: the beam turns towards the heavier pan, and the object and the
+// weights ride with their pans.
 void Balance::tiltBeam() {
-  const int tilt = kl_[0] > kl_[1] ? -1 : kl_[0] < kl_[1] ? 1 : 0;  // -1: the left end down
-  tam_[0]->alpha = tilt == 0 ? 0 : 1;
-  tam_[1]->alpha = tilt == 0 ? 1 : 0;
-  tween(tay_, {.rotation = kTip * tilt}, kTilt);
-  // How far pan i sinks: the left pan with the left end, the right one against it.
-  auto sink = [tilt](std::size_t i) { return (i == 0 ? -kSwing : kSwing) * tilt; };
-  for (std::size_t i = 0; i < 2; ++i) {
-    tween(can_[i], {.y = panRest_[i] + sink(i)}, kTilt);
-    tween(khung_[i], {.y = zoneRest_[i] + sink(i)}, kTilt);
-  }
-  for (auto& place : arr_) place->ride = tween(place->obj, {.y = restLine_ - 5 + sink(idcan_)}, kTilt);
-  tween(hinh_, {.y = panRest_[idvat_] + kObjectRide + sink(idvat_)}, kTilt);
+  const int tilt = beam_->tilt(kl_[0], kl_[1]);
+  const auto time = BalanceBeam::kTilt;
+  for (auto& place : arr_) place->ride = tween(place->obj, {.y = restLine_ - 5 + beam_->sink(idcan_)}, time);
+  tween(hinh_, {.y = beam_->panRest(idvat_) + kObjectRide + beam_->sink(idvat_)}, time);
   if (tilt == 0) level();
 }
 
@@ -278,11 +241,7 @@ void Balance::level() {
 }  // namespace
 
 std::vector<ActivityRow> balanceRows() {
-  std::vector<ActivityRow> rows;
-  for (const auto& m : kMembers)
-    rows.push_back({"scripts.play_" + std::to_string(m.number),
-                    [&m](App& app) { return std::make_unique<Balance>(app, m); }});
-  return rows;
+  return familyRows<Balance>(Series::Hard, kMembers);
 }
 
 }  // namespace mirevo

@@ -208,11 +208,7 @@ Script EquationChoice::onRight(Answer& chosen) {
 }  // namespace
 
 std::vector<ActivityRow> equationRows() {
-  std::vector<ActivityRow> rows;
-  for (const auto& eq : kEquations)
-    rows.push_back({"scripts.play_" + std::to_string(eq.number),
-                    [&eq](App& app) { return std::make_unique<EquationChoice>(app, eq); }});
-  return rows;
+  return familyRows<EquationChoice>(Series::Hard, kEquations);
 }
 
 }  // namespace mirevo

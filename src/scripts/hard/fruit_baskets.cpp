@@ -16,7 +16,11 @@ constexpr std::array<double, 2> kBasketX{310, 610};
 constexpr std::array<double, 5> kRestX{245, 350, 455, 560, 665};
 constexpr double kRestY = 150, kTileBottom = 450;
 constexpr std::array<double, 4> kPlaceOffset{-30, 30, -10, 10};  // in order of preference
-constexpr double kBasketInset = 10, kInBasket = 25;
+constexpr double kBasketInset = 10;
+// How far above the basket's centre a fruit lying in it stands. It is put this low, at the centre,
+// so that the fruit's number sits inside the handle's arch and not behind its bar: a larger basket
+// would lift the handle clear but reach up into the fruits waiting above it.
+constexpr double kInBasket = 0;
 
 class FruitBaskets : public DragActivity {
  public:
@@ -27,8 +31,9 @@ class FruitBaskets : public DragActivity {
   struct Basket {
     engine::ImageRef obj;
     DiscNumberRef tile;
-    int sum = 0;  // the basket's number
-    int cur = 0;  // the total of the fruits in it
+    double restY = 0;  // its place once it has dropped in
+    int sum = 0;       // the basket's number
+    int cur = 0;       // the total of the fruits in it
     bool ok = false;
     std::array<bool, 4> taken{};
   };
@@ -88,6 +93,7 @@ void FruitBaskets::basket(std::size_t i, int sum) {
   b.obj->setScale(0.45);
   app().ScalseObj(*b.obj);
   b.obj->y = b.tile->contentBounds().top - b.obj->contentBounds().height() / 2;
+  b.restY = b.obj->y;
   b.obj->alpha = 0;
   gvo_->insert(b.tile);
   basketObjs_.push_back(b.obj);
@@ -145,7 +151,7 @@ void FruitBaskets::takeOut(Fruit& f) {
 void FruitBaskets::putIn(Fruit& f, std::size_t i) {
   auto& b = baskets_[i];
   b.cur += f.value;
-  f.obj->y = b.obj->y - kInBasket;
+  f.obj->y = b.restY - kInBasket;  // also while the basket still drops in
   for (std::size_t k = 0; k < b.taken.size(); ++k) {
     if (b.taken[k]) continue;
     b.taken[k] = true;

@@ -187,11 +187,7 @@ void ResultCards::resultCleanup() {
 }  // namespace
 
 std::vector<ActivityRow> resultCardRows() {
-  std::vector<ActivityRow> rows;
-  for (const auto& quiz : kCardQuizzes)
-    rows.push_back({"scripts.play_" + std::to_string(quiz.number),
-                    [&quiz](App& app) { return std::make_unique<ResultCards>(app, quiz); }});
-  return rows;
+  return familyRows<ResultCards>(Series::Hard, kCardQuizzes);
 }
 
 }  // namespace mirevo

@@ -85,6 +85,7 @@ void Ruler::showGuides(double alpha) {
 }
 
 void Ruler::picked(Piece&) {
+  thuoc_->toBack();  // the guides and the bar stay drawn over the ruler while it is held
   showGuides(0.5);
 }
 

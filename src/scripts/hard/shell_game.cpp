@@ -12,6 +12,9 @@ namespace mirevo {
 namespace {
 
 constexpr double kSwapLift = 5;
+// Covers and animal at this size: a cover raised by its own height still stands below the frame's
+// top edge.
+constexpr double kSize = 0.7;
 constexpr int kSwaps = 5;
 constexpr auto kSwapEvery = 800ms;
 
@@ -45,6 +48,7 @@ void ShellGame::build() {
   exercise().moveTo({260, 270});
   id_ = static_cast<std::size_t>(random().between(0, 2));
   hinh_ = display.image(&exercise(), random().pick(imgs.animal), 0, 0);
+  hinh_->setScale(kSize);
   app().ScalseObj(*hinh_);
   gobj_ = display.group(&exercise());
   for (std::size_t i = 0; i < 3; ++i) {
@@ -52,6 +56,7 @@ void ShellGame::build() {
     c.obj = display.group(gobj_.get());
     c.obj->x = 200.0 * static_cast<double>(i);
     auto bg = display.image(c.obj.get(), imgs.xephinh[1], 0, 0);
+    bg->setScale(kSize);
     app().ScalseObj(*bg);
     c.correct = i == id_;
     onTap(

@@ -41,7 +41,9 @@ class TileSums : public QuizActivity {
                      {.resultOn = Channel::Instruction,
                       .tryAt = {180, 100},
                       .countAt = {180, 80},
-                      .captionY = std::nullopt,
+                      // 120 below the count, as on the other quizzes: a caption at the count's
+                      // lower edge, in board units, would sit near the bottom of the stage.
+                      .captionY = 200,
                       .tryCorrected = true}) {}
 
  private:
