@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
             if (phase == engine::Phase::Began) engine.touch.down(finger, p);
             if (phase == engine::Phase::Moved) engine.touch.move(finger, p);
             if (phase == engine::Phase::Ended) engine.touch.up(finger, p);
-            if (phase == engine::Phase::Cancelled) engine.touch.cancelAll();
+            if (phase == engine::Phase::Cancelled) engine.touch.cancel(finger);
           },
       .focusLost = [&engine] { engine.touch.cancelAll(); },
       .suspend = [&engine] { engine.audio.pauseAll(true); },

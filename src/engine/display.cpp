@@ -61,8 +61,8 @@ void Group::insert(std::size_t index, const ObjectRef& child) {
   if (!child || child->removed() || removed() || child.get() == this) return;
   for (const Group* p = this; p; p = p->parent())
     if (p == child.get()) return;  // would make a loop
-  auto keep =
-      child;  // NOLINT(performance-unnecessary-copy-initialization): `child` may live in the old parent
+  // `child` may be the old parent's own handle, which the detach below lets go.
+  auto keep = child;  // NOLINT(performance-unnecessary-copy-initialization)
   if (child->parent_) child->parent_->detach(child.get());
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);

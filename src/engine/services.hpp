@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/geometry.hpp"
+
 namespace engine {
 
 // The end of an HTTP request or download. isError is set when no whole answer came: no
@@ -60,6 +62,10 @@ class WebView {
  public:
   virtual ~WebView() = default;
   virtual void show(const std::string& url) = 0;
+  // Shows the page within that box of the stage, with no frame or close button of its own, until
+  // close; a caller that lays its own frame around the page uses it.
+  virtual void showIn(const std::string& url, const Box& /*box*/) { show(url); }
+  virtual void close() {}
 };
 
 // On Android: whether another app is installed, by its package name.

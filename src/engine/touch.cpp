@@ -1,7 +1,5 @@
 #include "engine/touch.hpp"
 
-#include <ranges>
-
 namespace engine {
 
 bool shownOnStage(const DisplayObject& obj) {
@@ -16,7 +14,8 @@ void collect(const ObjectRef& node, Point p, std::vector<ObjectRef>& out) {
   if (!node->isVisible || node->alpha <= 0) return;
   if (node->kind() == DisplayObject::Kind::Group) {
     const auto& children = static_cast<const Group&>(*node).children();
-    for (const auto& child : std::ranges::reverse_view(children)) collect(child, p, out);
+    // Topmost first. NOLINTNEXTLINE(modernize-loop-convert): the reversed range needs newer compilers
+    for (auto it = children.rbegin(); it != children.rend(); ++it) collect(*it, p, out);
   }
   if (node->listens() && node->contentBounds().contains(p)) out.push_back(node);
 }
@@ -54,6 +53,13 @@ void TouchInput::move(int finger, Point p) {
 void TouchInput::up(int finger, Point p) {
   if (!fingers_.count(finger)) return;
   deliver(finger, Phase::Ended, p);
+  fingers_.erase(finger);
+}
+
+void TouchInput::cancel(int finger) {
+  auto it = fingers_.find(finger);
+  if (it == fingers_.end()) return;
+  deliver(finger, Phase::Cancelled, it->second.last);
   fingers_.erase(finger);
 }
 

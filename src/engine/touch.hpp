@@ -21,6 +21,9 @@ class TouchInput {
   void down(int finger, Point p);
   void move(int finger, Point p);
   void up(int finger, Point p);
+  // Ends the finger's touch with "cancelled": the window lost it (it slid off the screen's edge, or
+  // the system took it for a gesture of its own).
+  void cancel(int finger);
   // Ends every held finger with "cancelled": the window lost focus, or a scene change began.
   void cancelAll();
   // While set, new fingers are ignored (a scene change is running).

@@ -127,12 +127,19 @@ class Eff {
     double ms;
     engine::Easing easing;
   };
+  // What every effect starts from: its base time T and the rest scale (rx, ry).
+  struct Start {
+    double T, rx, ry;
+  };
+  // Cancels the object's running effect and fills its rest fields; show also its rest position.
+  Start begin(engine::DisplayObject& obj, const EffOptions& o, double defaultTime, bool position = false);
   Effect run(const engine::ObjectRef& obj, std::vector<Step> steps, bool remove, bool registered = true);
-  void runStep(const engine::ObjectRef& obj, std::shared_ptr<std::vector<Step>> steps, std::size_t i,
-               std::shared_ptr<Effect::State> state, bool remove, bool registered);
+  void runStep(const engine::ObjectRef& obj, const std::shared_ptr<std::vector<Step>>& steps, std::size_t i,
+               const std::shared_ptr<Effect::State>& state, bool remove, bool registered);
   void cancelCurrent(engine::DisplayObject& obj);
-  void pulse(const engine::ObjectRef& obj, std::function<engine::To()> far, std::function<engine::To()> back,
-             double ms, int loop, bool registered, bool checkRemoved, int done);
+  void pulse(const engine::ObjectRef& obj, const std::function<engine::To()>& far,
+             const std::function<engine::To()>& back, double ms, int loop, bool registered, bool checkRemoved,
+             int done);
   App& app_;
 };
 

@@ -4,29 +4,16 @@
 
 #include "engine/engine.hpp"
 #include "help/mathlib.hpp"
-#include "help/movieselo.hpp"
 
 namespace mirevo {
 
 MovieClipRef movieclip::newAnim(engine::Engine& engine, const std::vector<std::string>& paths,
                                 std::optional<engine::Point> size) {
   auto clip = std::make_shared<MovieClip>();
-  clip->engine_ = &engine;
-  clip->frames_ = framePictures(engine, *clip, paths, size);
-  clip->labels_.resize(clip->frames_.size());
+  clip->addPictures(engine, paths, size);
+  clip->labels_.resize(clip->pictures_.size());
   clip->end_ = clip->totalFrames();
-  clip->show(1, true);
   return clip;
-}
-
-void MovieClip::show(int frame, bool on) {
-  if (valid(frame)) frames_[static_cast<std::size_t>(frame - 1)]->isVisible = on;
-}
-
-void MovieClip::listen(bool on) {
-  if (listener_) listener_->cancel();
-  listener_.reset();
-  if (on && engine_) listener_ = engine_->onFrame([this] { enterFrame(); }, watch());
 }
 
 void MovieClip::settle(const ClipRun& o, std::function<void()> func, bool forward) {
@@ -40,7 +27,7 @@ void MovieClip::settle(const ClipRun& o, std::function<void()> func, bool forwar
 }
 
 void MovieClip::begin(int frame, bool forward) {
-  if (frames_.empty()) return;
+  if (pictures_.empty()) return;
   listen(false);
   show(current_, false);
   forward_ = forward;
@@ -114,11 +101,11 @@ void MovieClip::step(int by) {
 }
 
 void MovieClip::nextFrame() {
-  if (!frames_.empty()) step(1);
+  if (!pictures_.empty()) step(1);
 }
 
 void MovieClip::previousFrame() {
-  if (!frames_.empty()) step(-1);
+  if (!pictures_.empty()) step(-1);
 }
 
 void MovieClip::stop() {

@@ -15,6 +15,7 @@
 
 #include "engine/clock.hpp"
 #include "engine/display.hpp"
+#include "help/movieselo.hpp"
 
 namespace engine {
 class Engine;
@@ -59,7 +60,7 @@ struct DragOptions {
   std::function<void(const engine::TouchEvent&)> onPress, onDrag, onRelease;
 };
 
-class MovieClip : public engine::Group {
+class MovieClip : public PictureFrames {
  public:
   void setSpeed(double s) { speed_ = s; }
   // One step of the run; called on every display frame while the clip plays.
@@ -74,8 +75,7 @@ class MovieClip : public engine::Group {
   void nextFrame();
   void previousFrame();
   int currentFrame() const { return current_; }
-  int totalFrames() const { return static_cast<int>(frames_.size()); }
-  bool playing() const { return listener_ != nullptr && listener_->pending(); }
+  int totalFrames() const { return frameCount(); }
   void stop();
   // Stops and shows that frame; a number out of range only stops, an unknown label does nothing.
   void stopAtFrame(const FrameKey& frame);
@@ -95,15 +95,11 @@ class MovieClip : public engine::Group {
   void settle(const ClipRun& o, std::function<void()> func, bool forward);
   void begin(int frame, bool forward);
   void finish();
-  void show(int frame, bool on);
-  void listen(bool on);
+  void frameStep() override { enterFrame(); }
   void step(int by);
   std::optional<int> find(const FrameKey& frame) const;
-  bool valid(int n) const { return n >= 1 && n <= totalFrames(); }
   bool touched(const engine::TouchEvent& e);
 
-  engine::Engine* engine_ = nullptr;
-  std::vector<engine::ImageRef> frames_;
   std::vector<std::string> labels_;  // empty: the frame has only its number
   int current_ = 1;
   double position_ = 1;  // the fractional frame the steps advance
@@ -115,7 +111,6 @@ class MovieClip : public engine::Group {
   double endAlpha_ = 1;
   std::function<void()> func_;
   std::optional<Saved> saved_;  // the options of the last run that had them
-  engine::TimerRef listener_;
   DragOptions drag_;
   engine::Point dragFrom_;  // the clip's position when the drag began
 };

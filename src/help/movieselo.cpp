@@ -6,39 +6,34 @@
 
 namespace mirevo {
 
-std::vector<engine::ImageRef> framePictures(engine::Engine& engine, engine::Group& clip,
-                                            const std::vector<std::string>& paths,
-                                            std::optional<engine::Point> size) {
-  std::vector<engine::ImageRef> pictures;
+void PictureFrames::addPictures(engine::Engine& engine, const std::vector<std::string>& paths,
+                                std::optional<engine::Point> size) {
+  engine_ = &engine;
   for (const auto& path : paths) {
     if (path.empty()) break;
-    auto picture = size ? engine.display.image(&clip, path, 0, 0, size->x, size->y)
-                        : engine.display.image(&clip, path, 0, 0);
+    auto picture = size ? engine.display.image(this, path, 0, 0, size->x, size->y)
+                        : engine.display.image(this, path, 0, 0);
     picture->isVisible = false;
-    pictures.push_back(picture);
+    pictures_.push_back(picture);
   }
-  return pictures;
+  show(1, true);
+}
+
+void PictureFrames::show(int frame, bool on) {
+  if (valid(frame)) pictures_[static_cast<std::size_t>(frame - 1)]->isVisible = on;
+}
+
+void PictureFrames::listen(bool on) {
+  if (listener_) listener_->cancel();
+  listener_.reset();
+  if (on && engine_) listener_ = engine_->onFrame([this] { frameStep(); }, watch());
 }
 
 FrameClipRef newAnim(engine::Engine& engine, const std::vector<std::string>& paths,
                      std::optional<engine::Point> size) {
   auto clip = std::make_shared<FrameClip>();
-  clip->engine_ = &engine;
-  clip->pictures_ = framePictures(engine, *clip, paths, size);
-  for (int i = 1; i <= clip->frameCount(); ++i) clip->list_.push_back(i);
-  clip->list_.clear();  // empty until the first play
-  if (clip->frameCount() > 0) clip->show(1, true);
+  clip->addPictures(engine, paths, size);
   return clip;
-}
-
-void FrameClip::show(int frame, bool on) {
-  if (validFrame(frame)) pictures_[static_cast<std::size_t>(frame - 1)]->isVisible = on;
-}
-
-void FrameClip::listen(bool on) {
-  if (listener_) listener_->cancel();
-  listener_.reset();
-  if (on && engine_) listener_ = engine_->onFrame([this] { step(); }, watch());
 }
 
 void FrameClip::play(const ClipPlay& options, std::function<void()> onComplete) {
@@ -46,7 +41,7 @@ void FrameClip::play(const ClipPlay& options, std::function<void()> onComplete) 
   show(onShow_, false);
   list_.clear();
   for (int f : options.frame)
-    if (validFrame(f)) list_.push_back(f);
+    if (valid(f)) list_.push_back(f);
   if (list_.empty())
     for (int i = 1; i <= frameCount(); ++i) list_.push_back(i);
   if (list_.empty()) return;
@@ -62,7 +57,7 @@ void FrameClip::play(const ClipPlay& options, std::function<void()> onComplete) 
   listen(true);
 }
 
-void FrameClip::step() {
+void FrameClip::frameStep() {
   show(onShow_, false);
   counter_ += speed_;
   if (std::floor(counter_) > onShow_) {
@@ -96,7 +91,7 @@ void FrameClip::stop() {
 }
 
 void FrameClip::stopAtFrame(int n) {
-  if (!validFrame(n)) {
+  if (!valid(n)) {
     if (engine_) engine_->log.line("At movieselo:stopAtFrame Error: not Frame");
     return;
   }
@@ -107,7 +102,7 @@ void FrameClip::stopAtFrame(int n) {
 }
 
 void FrameClip::playAtFrame(int n) {
-  if (validFrame(n)) {
+  if (valid(n)) {
     list_.clear();
     for (int i = 1; i <= frameCount(); ++i) list_.push_back(i);
     passLimit_ = 0, passes_ = 0, remove_ = false, endAlpha_ = 1;

@@ -17,6 +17,31 @@ class Engine;
 
 namespace mirevo {
 
+// What the clips of both animation modules are: a group of one picture per frame, each centred on the
+// group's origin and all hidden but the one on show, that steps once a display frame while it listens.
+class PictureFrames : public engine::Group {
+ public:
+  int frameCount() const { return static_cast<int>(pictures_.size()); }
+  bool playing() const { return listener_ != nullptr && listener_->pending(); }
+
+ protected:
+  // One hidden picture per path, up to the first empty path; with a size, every picture is shown at
+  // that width and height. Picture 1 is on show.
+  void addPictures(engine::Engine& engine, const std::vector<std::string>& paths,
+                   std::optional<engine::Point> size);
+  void show(int frame, bool on);
+  // Starts or stops calling frameStep once a display frame.
+  void listen(bool on);
+  virtual void frameStep() = 0;
+  bool valid(int n) const { return n >= 1 && n <= frameCount(); }
+
+  engine::Engine* engine_ = nullptr;
+  std::vector<engine::ImageRef> pictures_;
+
+ private:
+  engine::TimerRef listener_;
+};
+
 struct ClipPlay {
   std::vector<int> frame;  // the frame list to play; empty: all frames in order
   int loop = 0;            // passes; 0 or less: endless
@@ -24,7 +49,7 @@ struct ClipPlay {
   double alpha = 1;        // the clip's alpha at the end
 };
 
-class FrameClip : public engine::Group {
+class FrameClip : public PictureFrames {
  public:
   void setSpeed(double s) { speed_ = s; }
   double speed() const { return speed_; }
@@ -36,19 +61,12 @@ class FrameClip : public engine::Group {
   // Shows frame n and plays on from it through all frames, endlessly.
   void playAtFrame(int n);
   int frameOnShow() const { return onShow_; }
-  int frameCount() const { return static_cast<int>(pictures_.size()); }
-  bool playing() const { return listener_ != nullptr && listener_->pending(); }
 
  private:
   friend std::shared_ptr<FrameClip> newAnim(engine::Engine&, const std::vector<std::string>&,
                                             std::optional<engine::Point>);
-  void step();
-  void show(int frame, bool on);
-  void listen(bool on);
-  bool validFrame(int n) const { return n >= 1 && n <= frameCount(); }
+  void frameStep() override;
 
-  engine::Engine* engine_ = nullptr;
-  std::vector<engine::ImageRef> pictures_;
   std::vector<int> list_;
   std::size_t position_ = 0;  // index into list_
   int onShow_ = 1;
@@ -58,15 +76,8 @@ class FrameClip : public engine::Group {
   bool remove_ = false;
   double endAlpha_ = 1;
   std::function<void()> complete_;
-  engine::TimerRef listener_;
 };
 using FrameClipRef = std::shared_ptr<FrameClip>;
-
-// Puts one hidden picture per path into clip, up to the first empty path; with a size, every picture
-// is shown at that width and height. The clips of both animation modules are built with it.
-std::vector<engine::ImageRef> framePictures(engine::Engine& engine, engine::Group& clip,
-                                            const std::vector<std::string>& paths,
-                                            std::optional<engine::Point> size);
 
 // Builds a frameclip from the paths up to the first empty one; with a size, every picture is shown
 // at that width and height. Picture 1 is on show.

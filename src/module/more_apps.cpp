@@ -201,7 +201,7 @@ void MoreApps::addFooter() {
   for (auto [picture, link] : buttons) {
     const std::string path = std::string(kDir) + picture;
     auto b = engine::newButton(e, &view(), {path, path}, x, kFooterY);
-    b->onRelease = [this, link](engine::Button&) { links_.footer(link); };
+    b->onRelease = [this, to = link](engine::Button&) { links_.footer(to); };
     x += 60;
   }
 }

@@ -47,7 +47,7 @@ class MParentalGates : public ParentalGate {
   // runs when the adult turns back instead.
   GateViewRef createParentalGates(const std::function<void()>& onPass,
                                   const std::function<void()>& onBack = {});
-  void ask(std::function<void()> passed) override { createParentalGates(std::move(passed)); }
+  void ask(std::function<void()> passed) override { createParentalGates(passed); }
 
   // The number words of the code, "One" to "Six".
   static const char* word(int n);

@@ -30,6 +30,9 @@ const char* osOf(const std::string& platform) {
 }
 
 constexpr const char* kSuccess = "fbconnect://success";
+// Where the share page stands: 760 by 410 units, a little below the stage's middle, clear of the
+// close button above it.
+const engine::Box kSharePage = engine::Box::of(20, 65, 780, 475);
 }  // namespace
 
 engine::ButtonRef ClassSocial::newFacebook(engine::Group& parent, const std::string& appId, ShareInfo info) {
@@ -106,13 +109,29 @@ engine::ButtonRef ClassSocial::newGooglePlus(engine::Group& parent, int index) {
       engine::newButton(app_.engine, &parent,
                         {"module/mSocial/bt_googleplus.png", "module/mSocial/bt_googleplusOver.png"}, 0, 0);
   b->onRelease = [this, index, watch = life_.watch()](engine::Button&) {
-    if (!watch.alive()) return;
-    if (settings_.openPage)
-      settings_.openPage(sharePageAddress(index));
-    else
-      app_.services.web.webView.show(sharePageAddress(index));
+    if (watch.alive()) openSharePage(index);
   };
   return b;
+}
+
+void ClassSocial::openSharePage(int index) {
+  auto& e = app_.engine;
+  auto overlay = e.display.group(&e.overlay());
+  auto veil = e.display.rect(overlay.get(), 400, 240, 800, 480, {0, 0, 0});
+  veil->fillAlpha = 100.0 / 255;  // dimmed, not black: the app stays in sight under the page
+  veil->onTouch([](const engine::TouchEvent&) { return true; });
+  const std::string url = sharePageAddress(index);
+  if (settings_.openPage)
+    settings_.openPage(url);
+  else
+    app_.services.web.webView.showIn(url, kSharePage);
+  const std::string close = "module/mSocial/bt_close.png";
+  auto shut = engine::newButton(e, overlay.get(), {close, close}, 768, 32);
+  std::weak_ptr<engine::Group> weak = overlay;
+  shut->onRelease = [this, weak, watch = life_.watch()](engine::Button&) {
+    if (watch.alive() && !settings_.openPage) app_.services.web.webView.close();
+    if (auto o = weak.lock()) o->removeSelf();
+  };
 }
 
 }  // namespace mirevo

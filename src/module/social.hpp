@@ -16,7 +16,7 @@ namespace mirevo {
 class App;
 
 // What whoever loads the module provides: the font of the labels, the server, the texts, and how a
-// web page opens over the stage (default: the app's web view).
+// web page is shown in the frame that the module lays over the stage (default: the app's web view).
 struct SocialSettings {
   std::function<void(const std::string& url)> openPage;
   std::string fontName;                                 // empty: the system font
@@ -46,7 +46,8 @@ class ClassSocial {
   void autoFacebook();
   // Logs in to share a page; nothing further is shown after the login.
   void shareFacebookGetPage(const std::string& page);
-  // The button that opens the share page of entry `index` in the web view.
+  // The button that opens the share page of entry `index` in a web view over the stage: a veil that
+  // takes every touch, the page in the middle and a close button at the top right.
   engine::ButtonRef newGooglePlus(engine::Group& parent, int index);
 
   const ShareInfo& info() const { return info_; }
@@ -61,6 +62,7 @@ class ClassSocial {
   void onLogin(const engine::SocialEvent& event);
   void onDialog(const engine::SocialEvent& event);
   void alert(const std::string& title, const std::string& message);
+  void openSharePage(int index);
 
   App& app_;
   SocialSettings settings_;

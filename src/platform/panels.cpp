@@ -9,7 +9,6 @@ namespace platform {
 namespace {
 
 constexpr double kPanelWidth = 560, kPanelHeight = 280;
-constexpr double kTextWidth = kPanelWidth - 60;  // longer lines are shrunk to fit
 
 std::string joined(const std::vector<std::string>& items) {
   std::string out;
@@ -21,25 +20,42 @@ std::string joined(const std::vector<std::string>& items) {
 
 void NoticePanel::show(const std::string& heading, const std::vector<std::string>& lines) {
   close();
-  auto& d = engine_.display;
-  group_ = d.group(&engine_.overlay());
-  auto veil = d.rect(group_.get(), 400, 240, 800, 480, {0, 0, 0});
+  group_ = engine_.display.group(&engine_.overlay());
+  auto veil = engine_.display.rect(group_.get(), 400, 240, 800, 480, {0, 0, 0});
   veil->fillAlpha = 0.6;
   veil->onTouch([](const engine::TouchEvent&) { return true; });  // the page under it takes nothing
-  auto card = d.rect(group_.get(), 400, 240, kPanelWidth, kPanelHeight, {1, 1, 1});
-  card->cornerRadius = 18;
-  double y = 240 - kPanelHeight / 2 + 50;
+  card(engine::Box::of(400 - kPanelWidth / 2, 240 - kPanelHeight / 2, 400 + kPanelWidth / 2,
+                       240 + kPanelHeight / 2),
+       heading, lines);
+  auto shut = engine::newButton(engine_, group_.get(), {close_, close_}, 400 + kPanelWidth / 2 - 10,
+                                240 - kPanelHeight / 2 + 10);
+  shut->onRelease = [this](engine::Button&) { close(); };
+}
+
+void NoticePanel::showIn(const std::string& heading, const std::vector<std::string>& lines,
+                         const engine::Box& box) {
+  close();
+  group_ = engine_.display.group(&engine_.overlay());
+  card(box, heading, lines);
+}
+
+void NoticePanel::card(const engine::Box& box, const std::string& heading,
+                       const std::vector<std::string>& lines) {
+  auto& d = engine_.display;
+  const double cx = (box.left + box.right) / 2, width = box.right - box.left;
+  auto back = d.rect(group_.get(), cx, (box.top + box.bottom) / 2, width, box.bottom - box.top, {1, 1, 1});
+  back->cornerRadius = 18;
+  back->onTouch([](const engine::TouchEvent&) { return true; });
+  const double textWidth = width - 60;  // longer lines are shrunk to fit
+  double y = box.top + 50;
   auto line = [&](const std::string& text, double size, engine::Color color) {
-    auto t = d.text(group_.get(), text, 400, y, "", size, color);
-    if (t->width > kTextWidth) t->setScale(kTextWidth / t->width);
+    auto t = d.text(group_.get(), text, cx, y, "", size, color);
+    if (t->width > textWidth) t->setScale(textWidth / t->width);
     y += size + 16;
   };
   line(heading, 26, {0.15, 0.15, 0.3});
   y += 8;
   for (const auto& l : lines) line(l, 20, {0.25, 0.25, 0.25});
-  auto shut = engine::newButton(engine_, group_.get(), {close_, close_}, 400 + kPanelWidth / 2 - 10,
-                                240 - kPanelHeight / 2 + 10);
-  shut->onRelease = [this](engine::Button&) { close(); };
 }
 
 void NoticePanel::close() {
@@ -61,6 +77,10 @@ void StorePanel::show(const engine::StoreIds& ids) {
 
 void WebPanel::show(const std::string& url) {
   panel_.show("Web page asked for", {"There is no web view on this machine.", url});
+}
+
+void WebPanel::showIn(const std::string& url, const engine::Box& box) {
+  panel_.showIn("Web page asked for", {"There is no web view on this machine.", url}, box);
 }
 
 }  // namespace platform

@@ -16,10 +16,13 @@ class NoticePanel {
   NoticePanel(engine::Engine& engine, std::string closePicture)
       : engine_(engine), close_(std::move(closePicture)) {}
   void show(const std::string& heading, const std::vector<std::string>& lines);
+  // The same lines on a plain card that fills the box, with no veil and no close button.
+  void showIn(const std::string& heading, const std::vector<std::string>& lines, const engine::Box& box);
   bool shown() const { return group_ && !group_->removed(); }
   void close();
 
  private:
+  void card(const engine::Box& box, const std::string& heading, const std::vector<std::string>& lines);
   engine::Engine& engine_;
   std::string close_;
   engine::GroupRef group_;
@@ -38,6 +41,8 @@ class WebPanel : public engine::WebView {
  public:
   WebPanel(engine::Engine& engine, std::string closePicture) : panel_(engine, std::move(closePicture)) {}
   void show(const std::string& url) override;
+  void showIn(const std::string& url, const engine::Box& box) override;
+  void close() override { panel_.close(); }
 
  private:
   NoticePanel panel_;

@@ -1,12 +1,12 @@
-// The home menu: a living landscape (clouds, balloons, passing trees, walking children, a scrolling
-// fence, a waiting bus), the logo, the two series buttons, the settings button and the menu music.
-// A series button sends the bus off; when it has gone, the first activity of that series opens.
+// The home menu: its landscape, the logo, the two series buttons, the settings button and the menu
+// music. A series button sends the bus off; when it has gone, the first activity of that series opens.
 
 #include "engine/button.hpp"
 #include "engine/engine.hpp"
 #include "help/eff.hpp"
 #include "help/gfunc.hpp"
 #include "scripts/menu.hpp"
+#include "scripts/menu_landscape.hpp"
 #include "sources/func.hpp"
 #include "sources/imgs.hpp"
 #include "state/adverts.hpp"
@@ -18,8 +18,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using engine::Easing;
-
 class HomeMenu : public engine::Scene {
  public:
   explicit HomeMenu(App& app) : Scene(app.engine), app_(app) {}
@@ -29,94 +27,13 @@ class HomeMenu : public engine::Scene {
   void hide(engine::Stage stage) override;
 
  private:
-  engine::ImageRef picture(const std::string& path, double x, double y, bool corrected = true);
-  engine::TweenRef move(const engine::ObjectRef& obj, engine::To to, double ms,
-                        std::function<void()> then = {});
-  void removeAtEnd(const engine::ObjectRef& obj, engine::To to, double ms);
-  engine::TimerRef every(double ms, std::function<void()> fn);
-  void scroll(const engine::ObjectRef& obj, double left, double middle, double restart, double ms);
-  void sendCloud(double x, double y);
-  void sendBalloon();
-  void sendTree(double x, double distance);
-  void sendChild(int which, double x, double ms);
   void startSeries(bool easy);
-  int rand(int a, int b) { return app_.engine.random.between(a, b); }
 
   App& app_;
-  engine::GroupRef scenery_;
-  engine::GroupRef bus_;
-  engine::ImageRef wheel1_, wheel2_, logo_;
+  std::unique_ptr<MenuLandscape> landscape_;
+  engine::ImageRef logo_;
   engine::ButtonRef easy_, hard_, settings_;
-  engine::TimerRef wheels_;
-  int cloudTicks_ = 0, childTicks_ = 0;
-  std::vector<std::shared_ptr<std::function<void()>>> scrollers_;
 };
-
-engine::ImageRef HomeMenu::picture(const std::string& path, double x, double y, bool corrected) {
-  auto img = app_.engine.display.image(scenery_.get(), path, x, y);
-  if (corrected) app_.ScalseObj(*img);
-  return img;
-}
-
-engine::TweenRef HomeMenu::move(const engine::ObjectRef& obj, engine::To to, double ms,
-                                std::function<void()> then) {
-  return registry().add(app_.engine.tweens.to(obj, to, engine::fromMs(ms), Easing::Linear, std::move(then)));
-}
-
-void HomeMenu::removeAtEnd(const engine::ObjectRef& obj, engine::To to, double ms) {
-  std::weak_ptr<engine::DisplayObject> weak = obj;
-  move(obj, to, ms, [weak] {
-    if (auto o = weak.lock()) o->removeSelf();
-  });
-}
-
-engine::TimerRef HomeMenu::every(double ms, std::function<void()> fn) {
-  return registry().add(app_.engine.clock.every(engine::fromMs(ms), std::move(fn), 0, watchActive()));
-}
-
-void HomeMenu::scroll(const engine::ObjectRef& obj, double left, double middle, double restart, double ms) {
-  // The scene keeps each scroll's step; the step holds itself only weakly, so nothing loops.
-  auto step = std::make_shared<std::function<void()>>();
-  scrollers_.push_back(step);
-  std::weak_ptr<engine::DisplayObject> weak = obj;
-  std::weak_ptr<std::function<void()>> self = step;
-  *step = [this, weak, self, left, middle, restart, ms] {
-    auto o = weak.lock();
-    auto again = self.lock();
-    if (!o || !again) return;
-    if (std::abs(o->x - left) < 1e-6) {
-      o->x = restart;
-      move(o, {.x = middle}, ms, *again);
-    } else {
-      move(o, {.x = left}, ms, *again);
-    }
-  };
-  move(obj, {.x = obj->x < middle ? left : middle}, ms, *step);
-}
-
-void HomeMenu::sendCloud(double x, double y) {
-  const auto& may = app_.imgs().may;
-  auto cloud = picture(may[static_cast<std::size_t>(rand(0, static_cast<int>(may.size()) - 1))], x, y);
-  removeAtEnd(cloud, {.x = -100.0}, 40000);
-}
-
-void HomeMenu::sendBalloon() {
-  const double x = 10.0 * rand(40, 80);
-  auto balloon = picture(app_.imgs().khicau, x, 600);
-  removeAtEnd(balloon, {.x = x - 400, .y = -100.0, .xScale = 0.8, .yScale = 0.8}, 20000);
-}
-
-void HomeMenu::sendTree(double x, double toX) {
-  const auto& cay = app_.imgs().cay;
-  auto tree = picture(cay[static_cast<std::size_t>(rand(0, static_cast<int>(cay.size()) - 1))], x, 0);
-  tree->y = 480 - tree->contentHeight() * tree->yScale / 2;
-  move(tree, {.x = toX}, 40000);
-}
-
-void HomeMenu::sendChild(int which, double x, double ms) {
-  auto child = picture(app_.imgs().embe[static_cast<std::size_t>(which)], x, 420);
-  removeAtEnd(child, {.x = -50.0}, ms);
-}
 
 void HomeMenu::create() {
   auto& g = app_.global;
@@ -128,80 +45,7 @@ void HomeMenu::create() {
   g.oldcolor.reset();
   g.newcolor.reset();
 
-  scenery_ = e.display.group(&view());
-  picture(imgs.bgmenu, 400, 240, false);
-
-  sendCloud(900, rand(150, 230));
-  every(40000, [this] {
-    ++cloudTicks_;
-    sendCloud(900, 10.0 * rand(2, 6));
-    if (cloudTicks_ % 5 == 0) sendCloud(1000, 30);
-  });
-
-  sendBalloon();
-  every(40000, [this] { sendBalloon(); });
-
-  {
-    const double x = 100.0 * rand(4, 8);
-    sendTree(x, x - 1300);
-  }
-  every(30000, [this] { sendTree(1000, -300); });
-
-  sendChild(rand(0, 1), 850, 30000);
-  every(30000, [this] {
-    ++childTicks_;
-    if (childTicks_ % 5 == 0) {
-      sendChild(0, 850, 30000);
-      sendChild(1, 950, 34100);
-    } else {
-      sendChild(rand(0, 1), 850, 30000);
-    }
-  });
-
-  auto mascot = picture(imgs.menu_vobli, 0, 410, false);
-  mascot->xScale = -1;  // faces the bus
-  app_.ScalseObj(*mascot);
-  mascot->x = mascot->contentWidth() * std::abs(mascot->xScale) / 2 + 15;
-
-  // The fence: a rail and two rows of coloured pickets that scroll without a gap.
-  auto rail = picture(imgs.hr[0], 400, 450, false);
-  rail->tint = {0.4, 41.0 / 255, 0};
-  std::array<engine::GroupRef, 2> rows;
-  for (auto& row : rows) {
-    row = e.display.group(scenery_.get());
-    for (int i = 1; i <= 9; ++i) {
-      auto picket = e.display.image(row.get(), imgs.hr[1], 100.0 * i - 100, 450);
-      picket->xScale = 0.7;
-      app_.ScalseObj(*picket);
-      picket->tint = engine::Color::rgb255(rand(100, 255), rand(100, 255), rand(100, 255));
-    }
-  }
-  rows[1]->x = rows[0]->contentBounds().right + 50;  // its first picket 50 right of the first row
-  scroll(rows[0], -800, 200, 1200, 30000);
-  scroll(rows[1], -800, 200, 1200, 30000);
-
-  // The bus, waiting with its wheels turning.
-  bus_ = e.display.group(scenery_.get());
-  bus_->anchorChildren = true;
-  e.display.image(bus_.get(), imgs.bus, 0, 0);
-  wheel1_ = e.display.image(bus_.get(), imgs.banhbus[0], 100, 100);
-  wheel2_ = e.display.image(bus_.get(), imgs.banhbus[1], -90, 95);
-  app_.ScalseObj(*bus_);
-  bus_->x = 440;
-  bus_->y = 480 - 0.45 * bus_->contentHeight() * bus_->yScale;
-  wheels_ = e.clock.every(
-      50ms,
-      [this] {
-        wheel1_->rotation += 20;
-        wheel2_->rotation += 20;
-      },
-      0, watchActive());
-
-  // The front strip.
-  auto strip1 = picture(imgs.hhr, 400, 450, false);
-  auto strip2 = picture(imgs.hhr, 1200, 450, false);
-  scroll(strip1, -400, 400, 1200, 20000);
-  scroll(strip2, -400, 400, 1200, 20000);
+  landscape_ = std::make_unique<MenuLandscape>(app_, *this, view());
 
   logo_ = e.display.image(&view(), imgs.logo[0], 400, 80);
   app_.ScalseObj(*logo_);
@@ -255,9 +99,7 @@ void HomeMenu::startSeries(bool easy) {
     app_.func().oneasy();
   else
     app_.func().onhard();
-  if (bus_->tween) bus_->tween->cancel();
-  if (wheels_) wheels_->cancel();
-  bus_->tween = move(bus_, {.x = 1100.0}, 2000, [this] { app_.func().ranplay(); });
+  landscape_->driveOff([this] { app_.func().ranplay(); });
   auto& eff = app_.eff();
   eff.hide(logo_, Hide::TopAlpha, {.time = 1000});
   eff.hide(easy_, Hide::ToLeft, {.time = 1000});
@@ -268,7 +110,7 @@ void HomeMenu::startSeries(bool easy) {
 void HomeMenu::hide(engine::Stage stage) {
   if (stage == engine::Stage::Will) {
     gfunc::removeArrObj(std::vector<engine::ObjectRef>{easy_, hard_, settings_});
-    if (wheels_) wheels_->cancel();
+    landscape_->stopWheels();
     registry().sweep();
   } else {
     app_.engine.scenes.remove(name());

@@ -1,7 +1,5 @@
 #include "sources/keypads.hpp"
 
-#include <cctype>
-
 #include "engine/engine.hpp"
 #include "sources/letter.hpp"
 #include "sources/number.hpp"
@@ -10,16 +8,8 @@
 namespace mirevo {
 
 namespace {
-constexpr const char* kCursor = "_";
-constexpr double kLabelSize = 30;
 constexpr double kIndicatorSpeed = 0.05;
-// The display may not grow past these widths: a letter needs room up to 725, a space up to 745.
-constexpr double kLetterRoom = 725, kSpaceRoom = 745;
-constexpr std::size_t kMostDigits = 10;
-const Rgb kBlack{0, 0, 0};
 }  // namespace
-
-// Both keypads.
 
 engine::Point Keypad::anchorOffset(KeyAnchor a) const {
   const double w = contentWidth() / 2, h = contentHeight() / 2;
@@ -108,7 +98,7 @@ void Keypad::setkeycolor(const Rgb& rgb) {
 }
 
 engine::ButtonRef Keypad::addKey(const Paths& face, double kx, double ky, double w, double h,
-                                 engine::ObjectRef label, std::function<void()> act) {
+                                 const engine::ObjectRef& label, std::function<void()> act) {
   auto& e = app_.engine;
   auto g = e.display.group(this);
   auto b = engine::newButton(e, g.get(), {face.at(0), face.at(1), w, h}, kx, ky);
@@ -126,6 +116,14 @@ engine::ButtonRef Keypad::addKey(const Paths& face, double kx, double ky, double
   return b;
 }
 
+void Keypad::layBoard(const Path& background, std::string value, double textY) {
+  auto& d = app_.engine.display;
+  anchorChildren = true;
+  keyboard = d.image(this, background, 400, 240);
+  tpltext = std::move(value);
+  text = d.text(this, "", 0, textY, "", 40, {0, 0, 0});
+}
+
 void Keypad::addIndicator(double ix, double iy) {
   auto clip = movieclip::newAnim(app_.engine, app_.imgs().keytt);
   clip->moveTo({ix, iy});
@@ -139,164 +137,6 @@ void Keypad::refresh(const std::string& shown, double left, double extraHeight) 
   app_.engine.display.setText(text, shown);
   text->height += extraHeight;
   text->x = left + text->width / 2;
-}
-
-// The letter keyboard.
-
-namespace {
-constexpr double kLetterDisplayLeft = 24, kNumberDisplayLeft = 288;
-std::string upper(std::string s) {
-  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-}  // namespace
-
-LetterKeyboardRef newKeylet(App& app) {
-  auto k = std::make_shared<LetterKeyboard>(app);
-  auto& d = app.engine.display;
-  const auto& imgs = app.imgs();
-  k->anchorChildren = true;
-  k->keyboard = d.image(k.get(), imgs.keyboardletter, 400, 240);
-  k->tpltext = kCursor;
-  k->text = d.text(k.get(), "", 0, 148, "", 40, {0, 0, 0});
-  k->show();
-  for (int i = 1; i <= 26; ++i) {
-    const char letter = static_cast<char>('a' + i - 1);
-    const int c = (i - 1) % 11 + 1, r = (i - 1) / 11 + 1;
-    auto label = app.letter().createlet(letter, {.size = kLabelSize, .img = nullptr, .color = kBlack});
-    std::weak_ptr<LetterKeyboard> weak = k;
-    k->addKey(imgs.btnkeynum, 70.0 * c - 22, 70.0 * r + 150, 60, 60, label, [weak, letter] {
-      if (auto s = weak.lock()) s->typeLetter(letter);
-    });
-  }
-  std::weak_ptr<LetterKeyboard> weak = k;
-  k->addKey(imgs.btnkeyc, 678, 360, 60, 60, nullptr, [weak] {
-    if (auto s = weak.lock()) s->backspace();
-  });
-  k->addKey(imgs.btnkeyok, 748, 360, 60, 60, nullptr, [weak] {
-    if (auto s = weak.lock()) s->autohide();
-  });
-  k->addKey(imgs.btnkeytrang, 468, 360, 340, 60, nullptr, [weak] {
-    if (auto s = weak.lock()) s->typeSpace();
-  });
-  k->addIndicator(60, 97);
-  k->addIndicator(740, 97);
-  k->alpha = 0;
-  k->moveTo({400, 240});
-  return k;
-}
-
-void LetterKeyboard::show() {
-  refresh(upper(tpltext), kLetterDisplayLeft);
-}
-
-void LetterKeyboard::typeLetter(char c) {
-  if (tooWide(kLetterRoom)) return;
-  tpltext.insert(tpltext.size() - 1, 1, c);
-  show();
-}
-
-void LetterKeyboard::typeSpace() {
-  if (tooWide(kSpaceRoom) || tpltext == kCursor || tpltext[tpltext.size() - 2] == ' ') return;
-  tpltext.insert(tpltext.size() - 1, 1, ' ');
-  show();
-}
-
-void LetterKeyboard::backspace() {
-  if (tpltext == kCursor) return;
-  tpltext.erase(tpltext.size() - 2, 1);
-  show();
-}
-
-std::string LetterKeyboard::getlet() const {
-  std::string v = tpltext.substr(0, tpltext.size() - 1);
-  if (!v.empty() && v.back() == ' ') v.pop_back();
-  return v;
-}
-
-bool LetterKeyboard::setvalue(const std::string& value) {
-  std::string letters;
-  for (char c : value)
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) letters += c;
-  tpltext = letters + kCursor;
-  show();
-  if (!tooWide(kLetterRoom)) return true;
-  tpltext = kCursor;
-  show();
-  return false;
-}
-
-void LetterKeyboard::autohide() {
-  app_.engine.log.line(getlet() + "--");
-}
-
-// The number keypad.
-
-NumberKeypadRef newKeynum(App& app) {
-  auto k = std::make_shared<NumberKeypad>(app);
-  auto& d = app.engine.display;
-  const auto& imgs = app.imgs();
-  k->anchorChildren = true;
-  k->keyboard = d.image(k.get(), imgs.keyboardnumber, 400, 240);
-  k->tpltext = "0";
-  k->text = d.text(k.get(), "", 0, 90, "", 40, {0, 0, 0});
-  k->show();
-  const int digits[] = {7, 8, 9, 4, 5, 6, 1, 2, 3, 0};
-  std::weak_ptr<NumberKeypad> weak = k;
-  auto at = [](int i) { return engine::Point{80.0 * (i % 3 + 1) + 240, 80.0 * (i / 3 + 1) + 90}; };
-  for (int i = 0; i < 10; ++i) {
-    const int digit = digits[i];
-    auto label = app.number().createnum(digit, {.size = kLabelSize, .color = std::array<int, 3>{0, 0, 0}});
-    k->addKey(imgs.btnkeynum, at(i).x, at(i).y, 70, 70, label, [weak, digit] {
-      if (auto s = weak.lock()) s->typeDigit(digit);
-    });
-  }
-  k->addKey(imgs.btnkeyc, at(10).x, at(10).y, 70, 70, nullptr, [weak] {
-    if (auto s = weak.lock()) s->clear();
-  });
-  k->addKey(imgs.btnkeyok, at(11).x, at(11).y, 70, 70, nullptr, [weak] {
-    if (auto s = weak.lock()) s->autohide();
-  });
-  k->addIndicator(400, 38);
-  k->alpha = 0;
-  k->moveTo({400, 240});
-  return k;
-}
-
-void NumberKeypad::show() {
-  constexpr double kTaller = 20;
-  refresh(tpltext, kNumberDisplayLeft, kTaller);
-}
-
-void NumberKeypad::typeDigit(int d) {
-  if (tpltext.size() >= kMostDigits) return;
-  if (tpltext == "0")
-    tpltext = std::to_string(d);
-  else
-    tpltext += std::to_string(d);
-  show();
-}
-
-void NumberKeypad::clear() {
-  if (tpltext == "0") return;
-  tpltext = tpltext.size() == 1 ? "0" : tpltext.substr(0, tpltext.size() - 1);
-  show();
-}
-
-std::int64_t NumberKeypad::getvalue() const {
-  return std::stoll(tpltext);
-}
-
-bool NumberKeypad::setvalue(std::int64_t n) {
-  const std::string s = std::to_string(n);
-  if (n < 0 || s.size() > 9) return false;
-  tpltext = s;
-  show();
-  return true;
-}
-
-void NumberKeypad::autohide() {
-  if (curfunhide == "zoomhide") zoomhide();
 }
 
 }  // namespace mirevo

@@ -71,11 +71,14 @@ class Keypad : public engine::Group {
 
  protected:
   // A key of size w by h at (x, y) with its face, its label (may be null) and what it does.
-  engine::ButtonRef addKey(const Paths& face, double x, double y, double w, double h, engine::ObjectRef label,
-                           std::function<void()> act);
+  engine::ButtonRef addKey(const Paths& face, double x, double y, double w, double h,
+                           const engine::ObjectRef& label, std::function<void()> act);
   void addIndicator(double x, double y);
+  // The background picture at the middle, the value and its display at height textY.
+  void layBoard(const Path& background, std::string value, double textY);
   // Shows tpltext (through shown) with its left edge at left.
   void refresh(const std::string& shown, double left, double extraHeight = 0);
+  static constexpr double kLabelSize = 30;  // letter and digit labels, in percent
   App& app_;
 
  private:

@@ -37,7 +37,7 @@ class Mascot : public engine::Group {
   void runnem(MascotOptions o = {});  // the throw
   void fnormal() { runnormal(); }
   // The wrong-answer reaction; done (usually an unlock) runs when it ends.
-  void flose(MascotOptions o = {}, std::function<void()> done = {}) { runincorrect(o, std::move(done)); }
+  void flose(MascotOptions o = {}, const std::function<void()>& done = {}) { runincorrect(o, done); }
 
  private:
   void cancelAction();

@@ -29,14 +29,14 @@ PageFrameRef tranpage(App& app, engine::Scene& page, engine::Group& exerciseLaye
   f->mangtren = curtain(app, f->mang, f->mangbi);
   f->gmang->insert(f->mangtren);
 
-  f->blind = display.group(&exerciseLayer);
+  f->gmangnho = display.group(&exerciseLayer);
   for (int i = 1; i <= 9; ++i) {
-    auto slat = display.image(f->blind.get(), app.imgs().mangnho, 400, 475 - 41.0 * i);
+    auto slat = display.image(f->gmangnho.get(), app.imgs().mangnho, 400, 475 - 41.0 * i);
     slat->dx = slat->x, slat->dy = slat->y;
     f->mangnho.push_back(slat);
   }
   // The closed blind takes every touch, so nothing under it can be touched.
-  f->blind->onTouch([](const engine::TouchEvent&) { return true; });
+  f->gmangnho->onTouch([](const engine::TouchEvent&) { return true; });
 
   f->vobli = vobli1(app, page);
   f->insert(f->vobli);
@@ -44,9 +44,9 @@ PageFrameRef tranpage(App& app, engine::Scene& page, engine::Group& exerciseLaye
 
   auto& g = app.global;
   auto setBlind = [&](bool closed) {
-    f->blind->x = 0;
-    f->blind->y = closed ? 0 : -480;
-    f->blind->alpha = closed ? 1 : 0;
+    f->gmangnho->x = 0;
+    f->gmangnho->y = closed ? 0 : -480;
+    f->gmangnho->alpha = closed ? 1 : 0;
     for (auto& s : f->mangnho) s->alpha = closed ? 1 : 0;
   };
   if (g.onnext) {
@@ -90,36 +90,36 @@ void PageFrame::moveCurtain(const engine::GroupRef& c, double toY, double ms, st
 }
 
 void PageFrame::moveBlind(BlindMove move) {
-  blind->alpha = 1;
+  gmangnho->alpha = 1;
   for (auto& s : mangnho) s->alpha = 1;
   engine::To to;
   switch (move) {
     case BlindMove::CloseTop:
-      blind->y = -480, to.y = 0.0;
+      gmangnho->y = -480, to.y = 0.0;
       break;
     case BlindMove::CloseBottom:
-      blind->y = 480, to.y = 0.0;
+      gmangnho->y = 480, to.y = 0.0;
       break;
     case BlindMove::CloseLeft:
-      blind->x = -800, blind->y = 0, to.x = 0.0;
+      gmangnho->x = -800, gmangnho->y = 0, to.x = 0.0;
       break;
     case BlindMove::CloseRight:
-      blind->x = 800, blind->y = 0, to.x = 0.0;
+      gmangnho->x = 800, gmangnho->y = 0, to.x = 0.0;
       break;
     case BlindMove::OpenUp:
-      blind->y = 0, to.y = -480.0;
+      gmangnho->y = 0, to.y = -480.0;
       break;
     case BlindMove::OpenDown:
-      blind->x = 0, blind->y = 0, to.y = 480.0;
+      gmangnho->x = 0, gmangnho->y = 0, to.y = 480.0;
       break;
     case BlindMove::OpenLeft:
-      blind->x = 0, blind->y = 0, to.x = -800.0;
+      gmangnho->x = 0, gmangnho->y = 0, to.x = -800.0;
       break;
     case BlindMove::OpenRight:
-      blind->x = 0, blind->y = 0, to.x = 800.0;
+      gmangnho->x = 0, gmangnho->y = 0, to.x = 800.0;
       break;
   }
-  page_.registry().add(app_.engine.tweens.to(blind, to, engine::fromMs(500)));
+  page_.registry().add(app_.engine.tweens.to(gmangnho, to, engine::fromMs(500)));
 }
 
 void PageFrame::run(const std::function<void()>& done) {

@@ -25,7 +25,7 @@ class PageFrame : public engine::Group {
   engine::GroupRef gmang;                         // the curtain group
   engine::GroupRef mangtren, mangduoi;            // upper and lower curtain
   engine::ImageRef mang, mangbi, mang1, mangbi1;  // curtain pictures and their shading overlays
-  engine::GroupRef blind;                         // the nine slats, in the exercise layer
+  engine::GroupRef gmangnho;                      // the blind: the nine slats, in the exercise layer
   std::vector<engine::ImageRef> mangnho;
   MascotRef vobli;
 

@@ -90,13 +90,15 @@ std::vector<int> Func::daysocap1(int count, int min, int max) {
 
 std::vector<int> Func::dayso(int min, int max) {
   std::vector<int> out;
-  if (rand(0, 1) == 0) {
-    const int start = rand(min, max - 6);
-    for (int i = 0; i < 4; ++i) out.push_back(start + 2 * i);
-  } else {
-    const int start = 5 * rand(1, 7) + (rand(0, 1) ? 5 : 0);
-    for (int i = 0; i < 4; ++i) out.push_back(start + 5 * i);
+  const bool byTwo = rand(0, 1) == 0;
+  const int step = byTwo ? 2 : 5;
+  const int start = byTwo ? rand(min, max - 6) : 5 * rand(1, 7) + (rand(0, 1) ? 5 : 0);
+  std::string line;
+  for (int i = 0; i < 4; ++i) {
+    out.push_back(start + step * i);
+    line += std::to_string(out.back()) + "\t";
   }
+  app_.engine.log.line(line + std::to_string(step));
   return out;
 }
 

@@ -75,7 +75,7 @@ TEST(Boards, ASecondFingerCutsNoTrail) {
   openSilent(h, "scripts.play_23");
   const auto& imgs = h.app->imgs();
   Player p{h, {}};
-  const auto tiles = p.settledNumbers(90, 460, 28);
+  const auto tiles = p.settledTileNumbers(p.h.app->imgs().shape[4][0], 28);
   ASSERT_EQ(tiles.size(), 28u);
   auto bear = [&] { return p.pictures({imgs.daugau}).at(0).box.center(); };
   const engine::Point mark{bear().x - 30, bear().y - 30};

@@ -196,10 +196,10 @@ TEST(FruitBaskets, AFruitDroppedWhileTheBasketsComeInLiesInItsBasketWithItsNumbe
   ASSERT_NE(moved, nullptr);
   EXPECT_TRUE(basket.contains(moved->box.center())) << "the fruit lies in the basket";
   bool numberSeen = false;
-  for (const auto& l : page.h.look())
-    if (l.touch == fruit->touch && l.picture != moved->picture && l.box.center().y < moved->box.center().y) {
+  for (const auto& n : readNumbers(page.h.look()))  // its number stands right above it
+    if (std::abs(n.box.center().x - moved->box.center().x) < 5 && n.box.center().y < moved->box.center().y) {
       numberSeen = true;
-      EXPECT_GT(l.box.top, basket.top + 0.1 * basket.height()) << "its number below the handle's bar";
+      EXPECT_GT(n.box.top, basket.top + 0.1 * basket.height()) << "its number below the handle's bar";
     }
   EXPECT_TRUE(numberSeen);
 }

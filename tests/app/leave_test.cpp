@@ -91,7 +91,7 @@ TEST_P(Leave, NothingOfTheLeftPageActsAfterwards) {
   const bool toMenu = c.home;
   for (int i = 0; i < 60; ++i) {
     h.run(50ms);
-    if (!toMenu && h.scene() != c.scene && h.app->global.isTouch == false) {
+    if (!toMenu && h.scene() != c.scene && !h.app->global.isTouch) {
       EXPECT_FALSE(h.engine.scenes.find(c.scene)) << "the page that was left is gone";
       break;
     }

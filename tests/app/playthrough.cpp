@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace testing_support {
 
@@ -117,6 +118,33 @@ std::vector<SeenNumber> Player::settledNumbersIn(engine::Box area, std::size_t c
     h.run(std::chrono::milliseconds(50));
   }
   return last;
+}
+
+std::vector<SeenNumber> Player::settledTileNumbers(const std::string& tile, std::size_t count) {
+  // Each leaf belongs to the tile whose centre is nearest to its own.
+  auto read = [&] {
+    const auto leaves = look();
+    std::vector<engine::Point> tiles;
+    for (const auto& t : leaves)
+      if (t.picture == tile && t.alpha > 0.99) tiles.push_back(t.box.center());
+    std::vector<std::vector<engine::Leaf>> on(tiles.size());
+    for (const auto& l : leaves) {
+      const auto c = l.box.center();
+      std::size_t best = 0;
+      for (std::size_t i = 1; i < tiles.size(); ++i)
+        if (std::hypot(tiles[i].x - c.x, tiles[i].y - c.y) <
+            std::hypot(tiles[best].x - c.x, tiles[best].y - c.y))
+          best = i;
+      if (!tiles.empty()) on[best].push_back(l);
+    }
+    std::vector<SeenNumber> out;
+    for (const auto& inside : on)
+      if (auto n = readNumbers(inside); n.size() == 1 && n[0].alpha > 0.99) out.push_back(n[0]);
+    return out;
+  };
+  std::vector<SeenNumber> now = read();
+  for (int i = 0; i < 200 && now.size() != count; ++i) h.run(std::chrono::milliseconds(50)), now = read();
+  return now;
 }
 
 std::vector<engine::Leaf> Player::shownPictures(const std::vector<std::string>& among, std::size_t count) {

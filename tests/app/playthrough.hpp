@@ -25,6 +25,9 @@ struct Player {
   // Waits until count numbers stand still in the band (or the box), and gives them.
   std::vector<SeenNumber> settledNumbers(double top, double bottom, std::size_t count);
   std::vector<SeenNumber> settledNumbersIn(engine::Box area, std::size_t count);
+  // The same for a board of count tiles whose digits stand close to their neighbours': each tile
+  // (a picture of that path) is read on its own.
+  std::vector<SeenNumber> settledTileNumbers(const std::string& tile, std::size_t count);
   // Pictures fully shown whose path is one of the given.
   std::vector<engine::Leaf> pictures(const std::vector<std::string>& among) const;
   // Waits until count of those pictures stand still in the band (top <= centre y <= bottom), and gives

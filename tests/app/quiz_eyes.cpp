@@ -49,6 +49,9 @@ int goOver(Player& p, const std::vector<Tile>& tiles, int target, std::vector<st
   for (int below : {target - 1, target - 2}) {
     chosen.clear();
     if (!pickSum(tiles, below, chosen)) continue;
+    // The rest of the sum must still be there among the tiles left.
+    std::vector<std::size_t> rest;
+    if (!pickSum(tiles, target - below, rest, chosen)) continue;
     for (std::size_t over = 0; over < tiles.size(); ++over) {
       if (tiles[over].value <= target - below ||
           std::find(chosen.begin(), chosen.end(), over) != chosen.end())
@@ -80,13 +83,18 @@ std::vector<SeenCard> readCards(Player& p) {
 }
 
 int readCardTarget(Player& p) {
+  std::optional<SeenNumber> last;
   for (int i = 0; i < 40; ++i) {
     for (const auto& l : p.look()) {
       int a = 0, b = 0;
       if (l.alpha > 0.99 && !l.text.empty() && std::sscanf(l.text.c_str(), "%d + %d", &a, &b) == 2)
         return a + b;
     }
-    if (auto n = p.numbersIn(kBubble); n.size() == 1) return n[0].value;
+    // The question may still be coming in when input unlocks: a card's number passes the bubble.
+    auto n = p.numbersIn(kBubble);
+    const bool still = n.size() == 1 && last && last->box == n[0].box && last->value == n[0].value;
+    if (still) return n[0].value;
+    last = n.size() == 1 ? std::optional<SeenNumber>(n[0]) : std::nullopt;
     p.h.run(50ms);
   }
   ADD_FAILURE() << "nothing in the bubble";

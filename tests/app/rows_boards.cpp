@@ -39,7 +39,7 @@ void runUntilSolved(Player& p) {
 // Finds the ten tiles that count on from the bear's tile, side by side, and drags along them: the
 // first half, a lift in the middle of the board, then on from the end of the trail.
 void numberPath(Player& p) {
-  const auto tiles = p.settledNumbers(90, 460, 28);
+  const auto tiles = p.settledTileNumbers(p.h.app->imgs().shape[4][0], 28);
   ASSERT_EQ(tiles.size(), 28u) << "a board of 7 by 4";
   const auto bear = p.pictures({p.h.app->imgs().daugau});
   ASSERT_EQ(bear.size(), 1u);

@@ -74,7 +74,7 @@ void largestSum(Player& p) {
     std::sort(byDistance.begin(), byDistance.end(), [&](const SeenNumber& x, const SeenNumber& y) {
       return distance(x.box.center(), s.box.center()) < distance(y.box.center(), s.box.center());
     });
-    sums.push_back({byDistance[0].value + byDistance[1].value, s.box.center()});
+    sums.emplace_back(byDistance[0].value + byDistance[1].value, s.box.center());
   }
   std::sort(sums.begin(), sums.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   const auto& right = largest ? sums.back() : sums.front();

@@ -64,7 +64,7 @@ std::vector<std::pair<int, int>> timesIn(Player& p, double top, double bottom, s
   const auto numbers = p.settledNumbers(top, bottom, 2 * count);
   std::vector<std::pair<int, int>> out;
   for (std::size_t i = 0; i + 1 < numbers.size(); i += 2)
-    out.push_back({numbers[i].value, numbers[i + 1].value});
+    out.emplace_back(numbers[i].value, numbers[i + 1].value);
   return out;
 }
 

@@ -126,9 +126,11 @@ void ordinalRow(Player& p) {
     ASSERT_TRUE(waitFor(p,
                         [&] {
                           card = {};
-                          // The card that listens: the one before it may still be leaving.
+                          // The card that listens: the one before it may still be leaving. The
+                          // blind's strips, open beside the stage after a same-colour change, listen too.
                           for (const auto& l : p.look())
-                            if (seen(l) && l.touch && l.box.center().y > 80 && l.box.center().y < 190)
+                            if (seen(l) && l.touch && l.box.left >= 0 && l.box.right <= 800 &&
+                                l.box.center().y > 80 && l.box.center().y < 190)
                               card.join(l.box);
                           return !card.empty;
                         }))

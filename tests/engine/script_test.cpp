@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/fakes.hpp"
 
 using namespace engine;
-using testing_support::EngineFixture;
 
 namespace {
 
 Until waitFor(Clock& clock, Duration d) {
-  return Until([&clock, d](Resume resume) { clock.after(d, resume); });
+  return Until([&clock, d](const Resume& resume) { clock.after(d, resume); });
 }
 
 Script steps(Clock& clock, std::vector<int>& log) {
@@ -24,7 +25,7 @@ Script steps(Clock& clock, std::vector<int>& log) {
 Script outer(Clock& clock, std::vector<int>& log) {
   co_await steps(clock, log);
   log.push_back(4);
-  co_await Until([](Resume r) { r(); });  // a wait that is over at once does not suspend
+  co_await Until([](const Resume& r) { r(); });  // a wait that is over at once does not suspend
   log.push_back(5);
 }
 
@@ -58,7 +59,9 @@ TEST(Script, AResumeCalledTwiceResumesOnce) {
   int after = 0;
   Resume kept;
   auto body = [&]() -> Script {
-    std::function<void(Resume)> keep = [&](Resume r) { kept = r; };  // a named local, not a temporary
+    std::function<void(Resume)> keep = [&](Resume r) {
+      kept = std::move(r);
+    };  // a named local, not a temporary
     co_await Until(keep);
     ++after;
   };

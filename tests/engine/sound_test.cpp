@@ -9,7 +9,7 @@ TEST(Sound, CompletionComesOnceWhenDueEvenIfStoppedReplacedOrMissing) {
   EngineFixture f;
   auto& audio = f.engine.audio;
   std::vector<std::pair<std::string, Time>> done;
-  auto note = [&](std::string what) { return [&, what] { done.emplace_back(what, f.engine.now()); }; };
+  auto note = [&](const std::string& what) { return [&, what] { done.emplace_back(what, f.engine.now()); }; };
   audio.play(audio.load("a.mp3"), {.channel = 1}, note("stopped"));
   audio.play(audio.load("b.mp3"), {.channel = 2}, note("replaced"));
   audio.play(audio.load("c.mp3"), {.channel = 2}, note("replacer"));

@@ -63,6 +63,30 @@ TEST(Touch, FocusIsPerFingerAndCancelReachesHolders) {
   EXPECT_EQ(f.engine.touch.fingersDown(), 0u);
 }
 
+// One finger cancelled ends that finger's touch alone; the others go on, and a button under it does
+// not act.
+TEST(Touch, ACancelledFingerEndsOnlyItsOwnTouch) {
+  EngineFixture f;
+  auto& layer = f.engine.scenesLayer();
+  Recorder r;
+  auto pad = f.engine.display.image(&layer, "a.png", 100, 100);
+  pad->onTouch(r.handler());
+  int released = 0;
+  auto button = newButton(f.engine, &layer, {"b1.png", "b2.png"}, 400, 100);
+  button->onRelease = [&](Button&) { ++released; };
+  f.engine.touch.down(1, {100, 100});
+  f.engine.touch.down(2, {400, 100});
+  f.engine.touch.cancel(2);
+  f.engine.touch.cancel(2);  // a second cancel, or one of a finger never down, is nothing
+  f.engine.touch.cancel(5);
+  f.engine.touch.up(2, {400, 100});
+  EXPECT_EQ(released, 0);
+  EXPECT_FALSE(button->pressedPicture->isVisible);
+  EXPECT_EQ(f.engine.touch.fingersDown(), 1u);
+  f.engine.touch.cancel(1);
+  EXPECT_EQ(r.heard, (std::vector<std::pair<int, Phase>>{{1, Phase::Began}, {1, Phase::Cancelled}}));
+}
+
 TEST(Touch, ButtonActsOnReleaseOverIt) {
   EngineFixture f;
   int released = 0;

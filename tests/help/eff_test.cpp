@@ -88,3 +88,27 @@ TEST(Mascot, TheLastReactionWinsAndAnIdleCancelsAPendingOne) {
   EXPECT_EQ(tries, 0);
   EXPECT_EQ(late, 0);
 }
+
+TEST(Eff, APulseCountsItsCyclesAndAPressEndsAnEndlessOneForGood) {
+  AppHarness h;
+  auto img = h.engine.display.image(&h.engine.overlay(), "a.png", 400, 240);
+  auto& eff = h.app->eff();
+  eff.effScale(img, {.time = 100, .scale = engine::Point{0.8, 0.8}, .loop = 2});
+  h.engine.advance(100ms);
+  EXPECT_NEAR(img->xScale, 0.8, 1e-9);
+  h.engine.advance(450ms);
+  EXPECT_LT(img->xScale, 0.8 + 0.2 * 0.6) << "the third pulse is under way";
+  h.engine.advance(50ms);
+  EXPECT_NEAR(img->xScale, 1, 1e-9);
+  h.engine.advance(150ms);
+  EXPECT_NEAR(img->xScale, 1, 1e-9) << "three pulses, then it rests";
+
+  eff.effScale(img, {.time = 100, .scale = engine::Point{0.8, 0.8}});
+  h.engine.advance(2050ms);
+  EXPECT_LT(img->xScale, 0.95) << "an endless pulse goes on";
+  eff.click(img, {.time = 50});
+  h.engine.advance(150ms);
+  EXPECT_NEAR(img->xScale, 1, 1e-9);
+  h.engine.advance(1s);
+  EXPECT_NEAR(img->xScale, 1, 1e-9) << "the press ended the pulse";
+}

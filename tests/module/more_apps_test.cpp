@@ -27,7 +27,7 @@ struct HeldGate : mirevo::ParentalGate {
 };
 
 struct Screen {
-  explicit Screen(std::string platform = "desktop", json cache = nullptr) : h(3, std::move(platform)) {
+  explicit Screen(std::string platform = "desktop", const json& cache = nullptr) : h(3, std::move(platform)) {
     if (!cache.is_null()) {
       for (const char* list : {"apps", "ads"})
         for (const auto& r : cache.value(list, json::array()))

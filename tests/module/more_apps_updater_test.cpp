@@ -58,7 +58,7 @@ struct Updater : ::testing::Test {
     std::filesystem::remove_all(documents);
   }
 
-  void setReply(json body) {
+  void setReply(const json& body) {
     update = [body](httplib::Response& res) { res.set_content(body.dump(), "application/json"); };
   }
   // Runs an update to its end: the reply and every download it started.

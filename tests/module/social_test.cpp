@@ -120,6 +120,20 @@ TEST(Social, TheOtherButtonOpensTheSharePageOfItsEntry) {
   EXPECT_EQ(s.pages,
             std::vector<std::string>{"https://share.example.com/share?url=https%3A%2F%2Fwww.example.com%2F"
                                      "projects%2Fsharefb%2F%3Findex%3D4"});
+
+  // The page lies over the stage on a veil that takes every touch, until its close button.
+  s.release(b);
+  EXPECT_EQ(s.pages.size(), 1u) << "the veil takes the touch";
+  std::optional<engine::Leaf> close;
+  for (const auto& l : s.h.look())
+    if (l.picture == "module/mSocial/bt_close.png") close = l;
+  ASSERT_TRUE(close);
+  EXPECT_NEAR(close->box.center().x, 768, 1);
+  EXPECT_NEAR(close->box.center().y, 32, 1);
+  s.h.tap(*close);
+  s.h.run(50ms);
+  s.release(b);
+  EXPECT_EQ(s.pages.size(), 2u) << "the veil has gone with the page";
 }
 
 }  // namespace

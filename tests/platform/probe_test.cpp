@@ -17,11 +17,10 @@ struct Listener {
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(fd, 4);
     socklen_t len = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    port = ntohs(a.sin_port);
+    const bool ready = ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd, 4) == 0 &&
+                       ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0;
+    port = ready ? ntohs(a.sin_port) : 0;
   }
   ~Listener() { ::close(fd); }
 };
@@ -32,6 +31,7 @@ TEST(Probe, ReachesAListeningHostAndNotAClosedPort) {
   int closedPort = 0;
   {
     Listener listener;
+    ASSERT_NE(listener.port, 0) << "no loopback listener";
     EXPECT_TRUE(platform::TcpProbe("127.0.0.1", listener.port).reachable());
     closedPort = listener.port;
   }

@@ -55,9 +55,9 @@ TEST(Window, TurnsMouseAndFingersIntoStageTouchesAndReportsTheWindowsLife) {
   std::vector<std::tuple<Phase, int, Point>> touches;
   std::vector<std::string> events;
   window->setHandlers({.touch = [&](Phase ph, int f, Point p) { touches.emplace_back(ph, f, p); },
-                       .focusLost = [&] { events.push_back("focus"); },
-                       .suspend = [&] { events.push_back("suspend"); },
-                       .resume = [&] { events.push_back("resume"); }});
+                       .focusLost = [&] { events.emplace_back("focus"); },
+                       .suspend = [&] { events.emplace_back("suspend"); },
+                       .resume = [&] { events.emplace_back("resume"); }});
   platform_test::TempFolder res;
   platform::Pictures pictures(res.path());
   SilentAudio silent;

@@ -103,6 +103,44 @@ TEST(Adverts, AStartThatReportsAnErrorIsNoStart) {
   EXPECT_EQ(h.adverts.starts, 2) << "a started service is not started again";
 }
 
+TEST(Adverts, AClosedAdvertLoadsTheNextOneASecondLaterAndOnlyAFailureWithTheNetworkUpIsRetried) {
+  AppHarness h(10);
+  h.probe.up = true;
+  h.runUntilScene("scripts.menu");
+  h.run(300ms);
+  h.adverts.listener({"init", false, ""});
+  ASSERT_EQ(h.adverts.loads, 1);
+  auto& ads = h.app->adverts();
+  int draws = 0;
+  ads.ranplay = [&] { ++draws; };
+  ads.adIsShown = true;
+  h.adverts.listener({"closed", false, ""});
+  EXPECT_EQ(draws, 1) << "the next page is drawn at once";
+  h.run(900ms);
+  EXPECT_EQ(h.adverts.loads, 1);
+  h.run(200ms);
+  EXPECT_EQ(h.adverts.loads, 2);
+
+  h.adverts.listener({"hidden", false, ""});
+  EXPECT_FALSE(ads.adIsShown);
+  h.probe.up = false;
+  h.adverts.listener({"failed", false, ""});
+  h.probe.up = true;
+  h.adverts.listener({"failed", true, "no fill"});  // an error is only logged
+  h.run(2s);
+  EXPECT_EQ(h.adverts.loads, 2);
+  h.adverts.listener({"failed", false, ""});
+  h.run(1100ms);
+  EXPECT_EQ(h.adverts.loads, 3);
+
+  // A resume while the service runs asks the network all the same, and starts nothing.
+  const int probes = h.probe.calls;
+  h.app->resume();
+  h.run(1100ms);
+  EXPECT_EQ(h.probe.calls, probes + 1);
+  EXPECT_EQ(h.adverts.starts, 1);
+}
+
 // Every row of both level tables names a page that is built and opens.
 TEST(Sequencer, EveryRowOfBothLevelTablesOpensItsPage) {
   AppHarness h(5);

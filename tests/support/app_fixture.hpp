@@ -44,21 +44,11 @@ struct QuietConsole {
   }
 };
 
-struct AppFixture : EngineFixture {
-  StandInAdverts adverts;
-  FixedProbe probe;
-  SilentHttp http;
-  RecordedLinks links;
-  RecordedStore store;
-  RecordedWebView webView;
-  FixedInstalled installed;
-  platform::RecordingAlerts alerts{engine};
-  ScriptedSocial social;
+struct AppFixture : EngineFixture, StandIns {
+  AppFixture() : StandIns(engine) {}
   TempFolder documents;
   QuietConsole quiet{engine.log};  // before the app, so that its lines are kept too
-  mirevo::App app{
-      engine,
-      {adverts, probe, {}, documents.path, {}, {http, links, store, webView, installed, ""}, alerts, social}};
+  mirevo::App app{engine, services(documents.path)};
 
   // The console lines since the app was built.
   const std::vector<std::string>& console() const { return engine.log.lines(); }

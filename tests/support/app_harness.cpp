@@ -19,19 +19,11 @@ std::filesystem::path freshFolder() {
 }  // namespace
 
 AppHarness::AppHarness(std::uint64_t seed, std::string platform)
-    : engine(pictures, sounds, seed), documents(freshFolder()) {
+    : FakeEngine(seed), StandIns(engine), documents(freshFolder()) {
   engine.log.setSink([](const std::string&) {});
   mirevo::PlatformFacts facts;
   facts.name = std::move(platform);
-  app =
-      std::make_unique<mirevo::App>(engine, mirevo::AppServices{adverts,
-                                                                probe,
-                                                                facts,
-                                                                documents,
-                                                                {},
-                                                                {http, links, store, webView, installed, ""},
-                                                                alerts,
-                                                                social});
+  app = std::make_unique<mirevo::App>(engine, services(documents, std::move(facts)));
   app->start();
 }
 
@@ -86,10 +78,11 @@ std::vector<SeenNumber> readNumbers(const std::vector<engine::Leaf>& leaves) {
     int digit;
     engine::Box box;
     double alpha;
+    const engine::DisplayObject* touch;  // digits of two targets never make one number
   };
   std::vector<Seen> digits;
   for (const auto& l : leaves)
-    if (auto d = digitOf(l.picture)) digits.push_back({*d, l.box, l.alpha});
+    if (auto d = digitOf(l.picture)) digits.push_back({*d, l.box, l.alpha, l.touch});
   std::sort(digits.begin(), digits.end(),
             [](const Seen& a, const Seen& b) { return a.box.left < b.box.left; });
   std::vector<SeenNumber> numbers;
@@ -99,7 +92,7 @@ std::vector<SeenNumber> readNumbers(const std::vector<engine::Leaf>& leaves) {
     SeenNumber n{digits[i].digit, digits[i].box, digits[i].alpha};
     used[i] = true;
     for (std::size_t j = i + 1; j < digits.size(); ++j) {
-      if (used[j]) continue;
+      if (used[j] || digits[j].touch != digits[i].touch) continue;
       const auto& b = digits[j].box;
       const bool sameLine = std::abs(b.center().y - n.box.center().y) < n.box.height() / 4;
       const bool touching =

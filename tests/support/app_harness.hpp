@@ -86,13 +86,10 @@ class ScriptedSocial : public mirevo::SocialService {
   }
 };
 
-struct AppHarness {
-  explicit AppHarness(std::uint64_t seed = 1, std::string platform = "desktop");
-  ~AppHarness();
-
-  FakePictures pictures;
-  FakeSounds sounds;
-  engine::Engine engine;
+// One of each outside service, as a test app is handed them; the harness and the fixture both stand on
+// these.
+struct StandIns {
+  explicit StandIns(engine::Engine& engine) : alerts{engine} {}
   StandInAdverts adverts;
   FixedProbe probe;
   SilentHttp http;
@@ -100,8 +97,28 @@ struct AppHarness {
   RecordedStore store;
   RecordedWebView webView;
   FixedInstalled installed;
-  platform::RecordingAlerts alerts{engine};
+  platform::RecordingAlerts alerts;
   ScriptedSocial social;
+
+  // What an app on these stand-ins is given, with its documents folder and platform.
+  mirevo::AppServices services(const std::filesystem::path& documents, mirevo::PlatformFacts platform = {}) {
+    return {adverts, probe, std::move(platform), documents, {}, {http, links, store, webView, installed, ""},
+            alerts,  social};
+  }
+};
+
+// The engine of a harness on fake pictures and sounds.
+struct FakeEngine {
+  explicit FakeEngine(std::uint64_t seed) : engine(pictures, sounds, seed) {}
+  FakePictures pictures;
+  FakeSounds sounds;
+  engine::Engine engine;
+};
+
+struct AppHarness : FakeEngine, StandIns {
+  explicit AppHarness(std::uint64_t seed = 1, std::string platform = "desktop");
+  ~AppHarness();
+
   std::filesystem::path documents;
   std::unique_ptr<mirevo::App> app;
 
@@ -120,7 +137,7 @@ struct AppHarness {
   std::string scene() const { return engine.scenes.currentName(); }
 };
 
-// Numbers as a child reads them off the stage: runs of digit pictures side by side.
+// Numbers as a child reads them off the stage: runs of digit pictures side by side, on one target.
 struct SeenNumber {
   int value = 0;
   engine::Box box;

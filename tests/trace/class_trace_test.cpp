@@ -161,7 +161,7 @@ TEST(ClassTrace, DotsEveryFiveUnitsUpToTenThenTheEnd) {
     const auto dots = TraceFixture::dots(*g);
     EXPECT_EQ(positions(dots), c.dots) << c.key;
     // Dot j (from 1) begins to grow 30 j ms later and is full 100 ms after that, easing out.
-    for (std::size_t j = 0; j < dots.size(); ++j) EXPECT_EQ(dots[j]->xScale, 0.001);
+    for (const auto& dot : dots) EXPECT_EQ(dot->xScale, 0.001);
     f.run(30ms * int(dots.size()) - 1ms);
     EXPECT_EQ(dots.back()->xScale, 0.001);
     EXPECT_GT(dots[dots.size() - 2]->xScale, 0.9);

@@ -3,6 +3,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iostream>
+
+#include "icons.hpp"
 #include "pipeline.hpp"
 
 int main(int argc, char** argv) {
@@ -10,7 +13,10 @@ int main(int argc, char** argv) {
   CLI::App app{"Bakes the picture sources under assets/ into the resource folder"};
   app.add_option("--repo", o.repo, "repository root (holds assets/, node_modules/, THIRD_PARTY.md)")
       ->required();
-  app.add_option("--out", o.out, "the resource folder to fill")->required();
+  auto* out = app.add_option("--out", o.out, "the resource folder to fill");
+  bake::fs::path icons;
+  app.add_option("--icons", icons, "write only the desktop icons, from the app icon, into this folder")
+      ->excludes(out);
   app.add_option("--missing", o.missingList, "write catalogue paths without a source to this file");
   app.add_option("-j,--jobs", o.jobs, "threads (default: one per core)");
   app.add_flag("--strict", o.strict, "fail when a catalogue path has no source");
@@ -18,6 +24,19 @@ int main(int argc, char** argv) {
   app.add_flag("--sources-only", sourcesOnly,
                "bake only the drawn sources and copies, no rule-made pictures");
   CLI11_PARSE(app, argc, argv);
+  if (!icons.empty()) {
+    try {
+      bake::bakeIcons(o.repo / "assets/pictures/imgs/_Icon.png.svg", icons, "mirevo");
+      return 0;
+    } catch (const bake::SourceError& e) {
+      std::cerr << "bake: error: " << e.what() << '\n';
+      return 1;
+    }
+  }
+  if (o.out.empty()) {
+    std::cerr << "bake: --out or --icons is required\n";
+    return 2;
+  }
   o.rules = !sourcesOnly;
   xmlInitParser();
   const int rc = bake::runBake(o);

@@ -127,7 +127,7 @@ int runBake(const Options& o) {
       const bool inside = !rel.empty() && *rel.begin() != "..";
       key += "|" + (inside ? rel : in).generic_string() + "=" + hashes.of(in);
     }
-    jobs.push_back({path, hex(fnv(key)), [pic, path](const fs::path& file) { save(pic.draw(), file); }});
+    jobs.push_back({path, hex(fnv(key)), [draw = pic.draw](const fs::path& file) { save(draw(), file); }});
   }
   for (const auto& f : fileJobs(p)) {
     const fs::path src = f.source;

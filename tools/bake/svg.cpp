@@ -5,6 +5,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -19,12 +20,19 @@ std::string readFile(const fs::path& file) {
   return s.str();
 }
 
-Surface renderSvg(const std::string& svg, const fs::path& name) {
+namespace {
+
+struct HandleDeleter {
+  void operator()(RsvgHandle* h) const { g_object_unref(h); }
+};
+using Handle = std::unique_ptr<RsvgHandle, HandleDeleter>;
+
+Handle loadSvg(const std::string& svg, const fs::path& name) {
   GError* err = nullptr;
   GInputStream* stream =
       g_memory_input_stream_new_from_data(svg.data(), static_cast<gssize>(svg.size()), nullptr);
   GFile* base = g_file_new_for_path(fs::absolute(name).c_str());
-  RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &err);
+  Handle handle(rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &err));
   g_object_unref(base);
   g_object_unref(stream);
   if (!handle) {
@@ -32,23 +40,39 @@ Surface renderSvg(const std::string& svg, const fs::path& name) {
     if (err) g_error_free(err);
     throw SourceError(name.string(), "not a valid SVG: " + reason);
   }
-  gdouble w = 0, h = 0;
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) || w <= 0 || h <= 0) {
-    g_object_unref(handle);
-    throw SourceError(name.string(), "the svg element needs a width and a height (its size in stage units)");
-  }
-  Surface s = newSurface(w, h);
+  return handle;
+}
+
+void renderInto(RsvgHandle* handle, const Surface& s, const fs::path& name) {
+  GError* err = nullptr;
   cairo_t* cr = cairo_create(s.get());
   const RsvgRectangle viewport{0, 0, static_cast<double>(cairo_image_surface_get_width(s.get())),
                                static_cast<double>(cairo_image_surface_get_height(s.get()))};
   const bool ok = rsvg_handle_render_document(handle, cr, &viewport, &err);
   cairo_destroy(cr);
-  g_object_unref(handle);
   if (!ok) {
     std::string reason = err ? err->message : "cannot render";
     if (err) g_error_free(err);
     throw SourceError(name.string(), "cannot render: " + reason);
   }
+}
+
+}  // namespace
+
+Surface renderSvg(const std::string& svg, const fs::path& name) {
+  Handle handle = loadSvg(svg, name);
+  gdouble w = 0, h = 0;
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &w, &h) || w <= 0 || h <= 0)
+    throw SourceError(name.string(), "the svg element needs a width and a height (its size in stage units)");
+  Surface s = newSurface(w, h);
+  renderInto(handle.get(), s, name);
+  return s;
+}
+
+Surface renderSvgPixels(const std::string& svg, const fs::path& name, int width, int height) {
+  Handle handle = loadSvg(svg, name);
+  Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1)));
+  renderInto(handle.get(), s, name);
   return s;
 }
 
@@ -208,9 +232,11 @@ void addFrameSet(const fs::path& framesFile, const std::string& folder, Pictures
     const std::string svg = applyFrame(readFile(source), edit, where + " (frame " + file + ")");
     return renderSvg(svg, source);
   };
-  for (const auto& [file, edit] : edits)
-    out[folder + file] = Picture{
-        {framesFile, source}, recipe + "|" + file, [drawFrame, file, edit] { return drawFrame(file, edit); }};
+  for (const auto& [name, frameEdit] : edits)
+    out[folder + name] =
+        Picture{{framesFile, source}, recipe + "|" + name, [drawFrame, file = name, edit = frameEdit] {
+                  return drawFrame(file, edit);
+                }};
 
   if (!j.contains("sheet")) return;
   const nlohmann::json sheets = j["sheet"].is_array() ? j["sheet"] : nlohmann::json::array({j["sheet"]});

@@ -12,6 +12,8 @@ namespace bake {
 // Renders an SVG whose width and height are its size in stage units, at kPixelsPerUnit.
 // `name` is the file the text came from, for errors and for relative links.
 Surface renderSvg(const std::string& svg, const fs::path& name);
+// The same drawing stretched to exactly width x height pixels, whatever its own size.
+Surface renderSvgPixels(const std::string& svg, const fs::path& name, int width, int height);
 
 std::string readFile(const fs::path& file);
 

@@ -12,6 +12,7 @@
 
 #include "launch.hpp"
 #include "module/parental_gate.hpp"
+#include "module/social.hpp"
 #include "platform/headless.hpp"
 #include "platform/renderer.hpp"
 #include "sources/func.hpp"
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
   CLI::App cli{"Draws a piece that no page opens."};
   std::string what, file, resources;
   int count = 5;
-  cli.add_option("what", what, "gate, keylet, keynum, domino, balloons, beads or board")->required();
+  cli.add_option("what", what, "gate, keylet, keynum, domino, balloons, beads, board, social or share")
+      ->required();
   cli.add_option("--count", count, "the quantity of a domino, a balloon bunch or a bead string");
   cli.add_option("file", file, "the PNG to write")->required();
   cli.add_option("--resources", resources, "the resource folder");
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
   mirevo::Domino domino(app);
   mirevo::BongBong bongbong(app);
   mirevo::Chuoi chuoi(app);
+  mirevo::ClassSocial social(app, {});
   auto put = [&](const engine::ObjectRef& obj) {
     if (!obj) return;
     e.overlay().insert(obj);
@@ -102,6 +105,12 @@ int main(int argc, char** argv) {
   } else if (what == "board") {
     app.global.activewin.assign(9, 1);
     app.func().openAtOnce("scripts.win");
+  } else if (what == "social" || what == "share") {
+    auto facebook = social.newFacebook(e.overlay(), "app", {.index = 1, .image = "share.png"});
+    auto plus = social.newGooglePlus(e.overlay(), 1);
+    facebook->moveTo({340, 240});
+    plus->moveTo({460, 240});
+    if (what == "share" && plus->onRelease) plus->onRelease(*plus);
   } else {
     std::cerr << "mirevo-showcase: nothing named " << what << '\n';
     return 2;

@@ -171,7 +171,7 @@ void Activity::hide(engine::Stage stage) {
 }
 
 Until Activity::wait(Duration d) {
-  return Until([this, d](engine::Resume resume) { after(d, resume); });
+  return Until([this, d](const engine::Resume& resume) { after(d, resume); });
 }
 
 engine::TimerRef Activity::after(Duration d, std::function<void()> fn) {
@@ -179,7 +179,8 @@ engine::TimerRef Activity::after(Duration d, std::function<void()> fn) {
 }
 
 Until Activity::moveTo(const engine::ObjectRef& obj, engine::To to, Duration d, engine::Easing easing) {
-  return Until([this, obj, to, d, easing](engine::Resume resume) { tween(obj, to, d, easing, resume); });
+  return Until(
+      [this, obj, to, d, easing](const engine::Resume& resume) { tween(obj, to, d, easing, resume); });
 }
 
 engine::TweenRef Activity::tween(const engine::ObjectRef& obj, engine::To to, Duration d,
@@ -206,7 +207,7 @@ void Activity::stop(Channel channel) {
 }
 
 Until Activity::say(const SoundRef& sound, Channel channel) {
-  return Until([this, sound, channel](engine::Resume resume) {
+  return Until([this, sound, channel](const engine::Resume& resume) {
     engine().audio.play(sound, {.channel = static_cast<int>(channel)}, resume, watchActive());
   });
 }
@@ -227,7 +228,7 @@ void Activity::onTap(const engine::ObjectRef& target, std::function<void()> reac
   });
 }
 
-void Activity::sayOnTap(const engine::ObjectRef& target, SoundRef sound, Channel channel) {
+void Activity::sayOnTap(const engine::ObjectRef& target, const SoundRef& sound, Channel channel) {
   std::weak_ptr<engine::DisplayObject> weak = target;
   onTap(
       target,
@@ -252,7 +253,7 @@ void Activity::approve() {
 }
 
 Until Activity::tryAgain() {
-  return Until([this](engine::Resume resume) {
+  return Until([this](const engine::Resume& resume) {
     mascot().flose({}, [this, resume] {
       unlock();
       resume();

@@ -159,7 +159,7 @@ class Activity : public engine::Scene {
   void onTap(const engine::ObjectRef& target, std::function<void()> react, Tap kind = Tap::Judged);
   // An exploring tap that says the sound: it locks input, presses the target (50 ms), says the sound
   // on the channel and unlocks when it ends. The control panel stays as it is.
-  void sayOnTap(const engine::ObjectRef& target, SoundRef sound, Channel channel);
+  void sayOnTap(const engine::ObjectRef& target, const SoundRef& sound, Channel channel);
 
   // Reactions.
   void approve();    // a right answer: the mascot's idle and the right-tap sound

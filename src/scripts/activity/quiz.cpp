@@ -95,7 +95,7 @@ void QuizActivity::endJudging() {
 }
 
 Until QuizActivity::judgementsDone() {
-  return Until([this](engine::Resume resume) {
+  return Until([this](const engine::Resume& resume) {
     if (judging_ == 0)
       resume();
     else

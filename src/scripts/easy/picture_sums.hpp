@@ -83,7 +83,7 @@ class PictureSum : public ChoiceActivity {
   void buildSentence();
   void buildRows();
   void buildAnswers();
-  void explore(const engine::ObjectRef& obj, SoundRef sound, Channel channel);
+  void explore(const engine::ObjectRef& obj, const SoundRef& sound, Channel channel);
   Script narrate(const std::vector<Beat>& beats, Duration before);
   void turnGrey(Row& row);
   void reveal();

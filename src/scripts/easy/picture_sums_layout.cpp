@@ -16,9 +16,9 @@ constexpr double kRowPictureScale = 0.45;
 
 // An exploring tap: the press, then the sound on its channel with input locked until it ends. No
 // sound: only the press.
-void PictureSum::explore(const engine::ObjectRef& obj, SoundRef sound, Channel channel) {
+void PictureSum::explore(const engine::ObjectRef& obj, const SoundRef& sound, Channel channel) {
   if (sound) {
-    sayOnTap(obj, std::move(sound), channel);
+    sayOnTap(obj, sound, channel);
     return;
   }
   std::weak_ptr<engine::DisplayObject> weak = obj;

@@ -22,11 +22,19 @@ struct BalanceMember {
   double titleY;
   int minWeight, maxWeight;  // the object's weight N
   bool hidden;               // the object shows "? lbs" until level
+  double labelSize;          // of the object's label
 };
+// The labels are sized to sit inside the weight's body, "14 Lbs" and "15 Lbs" too.
 const BalanceMember kMembers[] = {
-    {19, "_19", 25, 7, 14, false},
-    {20, "_20", 29, 3, 15, true},
+    {19, "_19", 25, 7, 14, false, 30},
+    {20, "_20", 29, 3, 15, true, 29},
 };
+// The object's label stands this far below the picture's centre, on the middle of the weight's
+// body: higher up, where the body meets the handle, a label straddles the edge and spills past it.
+constexpr double kLabelBelow = 20;
+// The label is drawn green over a dark ring of copies of itself, so that it reads on the weight's
+// pale sheen as well as on its dark body.
+constexpr double kLabelRing = 1.5;
 
 // The places on a pan, in order of filling (middle, left, right): x from the pan's centre, which
 // stands at 322 or 598 on an 800 by 480 screen; stretched with the pan on other screens.
@@ -87,7 +95,7 @@ class Balance : public DragActivity {
   std::array<WeightRef, 3> arr_;         // the weights' pan's places
   std::map<Piece*, WeightRef> weights_;  // the weight each piece of the page is
   engine::GroupRef hinh_;
-  engine::TextRef hinhLabel_;
+  std::vector<engine::TextRef> hinhLabel_;  // the label's dark ring, then the label
   engine::GroupRef tray_;
 };
 
@@ -102,11 +110,14 @@ void Balance::build() {
   hinh_ = display.group(&exercise());
   auto picture = display.image(hinh_.get(), app().imgs().quacanlon, 0, 0);
   app().ScalseObj(*picture);
-  const auto pb = picture->contentBounds();
-  hinhLabel_ = m_.hidden ? display.text(hinh_.get(), "? lbs", 0, 20, "", 40, {0, 1, 0})
-                         : display.text(hinh_.get(), poundsLabel(dung_), 0, pb.bottom - 0.75 * pb.height(),
-                                        "", 42, {0, 1, 0});
-  app().ScalseObj(*hinhLabel_);
+  const std::string label = m_.hidden ? "? lbs" : poundsLabel(dung_);
+  for (const engine::Point d : {engine::Point{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {0, 0}}) {
+    const bool ring = d.x != 0;
+    hinhLabel_.push_back(display.text(hinh_.get(), label, kLabelRing * d.x, kLabelBelow + kLabelRing * d.y,
+                                      "", m_.labelSize,
+                                      ring ? engine::Color{0.1, 0.1, 0.15} : engine::Color{0, 1, 0}));
+    app().ScalseObj(*hinhLabel_.back());
+  }
   hinh_->setScale(0.8);
   const double panY = beam_->pan(idvat_)->y;
   hinh_->moveTo({beam_->pan(idvat_)->x, m_.hidden ? panY + hinh_->contentBounds().height() / 2 - 43 : panY});
@@ -230,7 +241,7 @@ void Balance::level() {
   if (!go_) return;
   go_ = false;
   if (m_.hidden) {
-    engine().display.setText(hinhLabel_, poundsLabel(dung_));
+    for (auto& text : hinhLabel_) engine().display.setText(text, poundsLabel(dung_));
     func().clickeff1(hinh_->position(), exercise());
   }
   lock();

@@ -65,7 +65,7 @@ class EquationChoice : public ChoiceActivity {
   Script intro() override;
   Script onRight(Answer& chosen) override;
   Problem draw();
-  engine::ObjectRef sign(const std::string& path, SoundRef word, double x);
+  engine::ObjectRef sign(const std::string& path, const SoundRef& word, double x);
 
   const Equation& eq_;
   engine::GroupRef row_;  // `pheptoan`, the sentence
@@ -99,11 +99,11 @@ Problem EquationChoice::draw() {
   return out;
 }
 
-engine::ObjectRef EquationChoice::sign(const std::string& path, SoundRef word, double x) {
+engine::ObjectRef EquationChoice::sign(const std::string& path, const SoundRef& word, double x) {
   auto& g = app().global;
   auto img = engine().display.image(row_.get(), path, x, 200);
   img->setScale(eq_.signScale * g.dxSacle, eq_.signScale * g.dySacle);
-  sayOnTap(img, std::move(word), Channel::Sign);
+  sayOnTap(img, word, Channel::Sign);
   return img;
 }
 

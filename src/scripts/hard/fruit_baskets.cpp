@@ -15,7 +15,12 @@ namespace {
 constexpr std::array<double, 2> kBasketX{310, 610};
 constexpr std::array<double, 5> kRestX{245, 350, 455, 560, 665};
 constexpr double kRestY = 150, kTileBottom = 450;
-constexpr std::array<double, 4> kPlaceOffset{-30, 30, -10, 10};  // in order of preference
+// The places in a basket, in order of preference: outer left, outer right, inner left, inner right.
+// They stand 32 apart, and the fruits' numbers are a little smaller than a resting fruit would
+// want, so that four numbers side by side stay apart and inside the handle's arch; at 20 apart no
+// number that can still be read would keep clear of its neighbour.
+constexpr std::array<double, 4> kPlaceOffset{-48, 48, -16, 16};
+constexpr double kFruitNumber = 48;  // the size of a fruit's number
 constexpr double kBasketInset = 10;
 // How far above the basket's centre a fruit lying in it stands. It is put this low, at the centre,
 // so that the fruit's number sits inside the handle's arch and not behind its bar: a larger basket
@@ -39,6 +44,7 @@ class FruitBaskets : public DragActivity {
   };
   struct Fruit {
     engine::GroupRef obj;
+    engine::GroupRef label;  // its number, in the layer of numbers, kept on the fruit
     int value = 0;
     PieceRef piece;
     std::optional<std::size_t> id, arr;  // the basket it lies in, the place it holds there
@@ -51,11 +57,14 @@ class FruitBaskets : public DragActivity {
   void dropped(Piece& p) override;
   void basket(std::size_t i, int sum);
   void fruit(int value, std::vector<double>& restX);
+  void followFruits();
   void takeOut(Fruit& f);
   void putIn(Fruit& f, std::size_t b);
   Duration settle();
 
-  engine::GroupRef gtraicay_, gvo_;
+  // The fruits, their numbers and the baskets, back to front: a fruit's number is drawn over every
+  // fruit, so that the leaves of a fruit beside it in a basket never hide it.
+  engine::GroupRef gtraicay_, gso_, gvo_;
   std::array<Basket, 2> baskets_;
   std::vector<engine::ObjectRef> basketObjs_;
   std::vector<Fruit> fruits_;
@@ -65,6 +74,7 @@ class FruitBaskets : public DragActivity {
 
 void FruitBaskets::build() {
   gtraicay_ = engine().display.group(&exercise());
+  gso_ = engine().display.group(&exercise());
   gvo_ = engine().display.group(&exercise());
   const Problem first = func().cong(5, 20).value_or(Problem{});
   Problem second = first;
@@ -80,6 +90,19 @@ void FruitBaskets::build() {
   const int decoy = random().between(2, 8);
   fruit(decoy, restX);
   numberSound(decoy);
+  followFruits();
+  registry().add(engine().onFrame([this] { followFruits(); }, watchActive()));
+}
+
+// Each number takes its fruit's place, size and fading: it comes in, bounces and is dragged with it.
+void FruitBaskets::followFruits() {
+  for (auto& f : fruits_) {
+    f.label->moveTo(f.obj->position());
+    f.label->setScale(f.obj->xScale, f.obj->yScale);
+    f.label->rotation = f.obj->rotation;
+    f.label->alpha = f.obj->alpha;
+    f.label->isVisible = f.obj->isVisible;
+  }
 }
 
 void FruitBaskets::basket(std::size_t i, int sum) {
@@ -106,9 +129,10 @@ void FruitBaskets::fruit(int value, std::vector<double>& restX) {
   f.obj = display.group(gtraicay_.get());
   auto hinh = display.image(f.obj.get(), random().pick(app().imgs().fruitcong), 0, 0);
   app().ScalseObj(*hinh);
-  auto num = app().number().createtronnum(value, 60);
+  f.label = display.group(gso_.get());
+  auto num = app().number().createtronnum(value, kFruitNumber);
   num->moveTo({0, -50});
-  f.obj->insert(num);
+  f.label->insert(num);
   f.obj->setScale(0.6);
   const auto at = static_cast<std::size_t>(random().between(0, static_cast<int>(restX.size()) - 1));
   const engine::Point rest{restX[at], kRestY};

@@ -12,7 +12,21 @@ namespace mirevo {
 
 namespace {
 
-constexpr double kKey = 63;  // the pitch of blanks and keys
+// Blanks and keys: a pitch of 63 and tiles of 60 make the ten-key row exactly as wide as the frame's
+// inside, so the tiles are a little smaller and closer, and each row is centred on the frame. Smaller
+// tiles alone cannot keep the row off the frame's border: they would fall under 36 units first.
+constexpr double kKey = 60;  // the pitch
+constexpr TileLook kKeyLook{.scale = 0.315, .size = 45};
+constexpr double kRowLeft = 115;  // x of the ten-key row's first key, less one pitch
+constexpr double kBlankY = 140;
+// The rows of keys, bottom to top: their first key, their count and their y. The bottom row is
+// lifted off the frame's lower border.
+struct KeyRow {
+  std::size_t first, count;
+  double shift;  // in pitches, right of the ten-key row
+  double y;
+};
+constexpr std::array<KeyRow, 3> kRows{{{0, 10, 0, 398}, {10, 9, 0.5, 334}, {19, 7, 1.5, 270}}};
 
 class KeyboardSpelling : public Activity {
  public:
@@ -57,8 +71,8 @@ void KeyboardSpelling::build() {
   for (int i = 1; i <= len; ++i) {
     const char c = word_[static_cast<std::size_t>(i - 1)];
     letterSound(std::string(1, c));
-    auto blank = letterTile(app(), c, {.letterAlpha = 0});
-    blank->moveTo({kKey * i + 31 * (10 - len) + 112, 140});
+    auto blank = letterTile(app(), c, {.scale = kKeyLook.scale, .size = kKeyLook.size, .letterAlpha = 0});
+    blank->moveTo({kKey * i + kKey / 2 * (10 - len) + kRowLeft, kBlankY});
     blank->alpha = 0;
     gmau_->insert(blank);
     ltmau_.push_back(blank);
@@ -74,13 +88,10 @@ void KeyboardSpelling::buildKeyboard() {
   for (std::size_t k = 0; k < 26; ++k) {
     const std::string& name = names[k];
     letterSound(name);
-    auto key = letterTile(app(), name[0]);
-    if (k < 10)
-      key->moveTo({kKey * double(k + 1) + 112, 425});
-    else if (k < 19)
-      key->moveTo({kKey * double(k - 9) + 143, 360});
-    else
-      key->moveTo({kKey * double(k - 18) + 205, 294});
+    auto key = letterTile(app(), name[0], kKeyLook);
+    for (const auto& row : kRows)
+      if (k >= row.first && k < row.first + row.count)
+        key->moveTo({kKey * (double(k - row.first + 1) + row.shift) + kRowLeft, row.y});
     gplay_->insert(key);
     ltplay_.push_back(key);
     onTap(key, [this, k] { typed(k); });

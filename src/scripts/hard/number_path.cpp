@@ -17,6 +17,12 @@ namespace {
 
 constexpr int kRows = 4, kColumns = 7, kLength = 10;
 constexpr double kReach = 10;  // a tile is reached when the finger is this far inside its box
+// Sizes: tiles of 70 reach the frame's right and lower borders, and a bear of 0.4 covers the foot of
+// its tile's number with an ear.
+constexpr double kTile = 60, kBear = 0.3, kBamboo = 0.45;
+// The bear stands by its tile's lower corner, 36 below the tile's centre and not 30: at any size it
+// can still be seen at, an ear that stands 30 below overlaps the foot of the number.
+constexpr double kBearBelow = 36;
 
 // The ten paths through the board, start to end; each cell is a neighbour of the one before.
 constexpr std::array<std::array<int, kLength>, 10> kPaths{{
@@ -87,7 +93,7 @@ class NumberPath : public Activity {
   void pulseStart() {
     eff().effScale(tiles_[trail_.front()].obj, {.time = 200, .scale = engine::Point{0.9, 0.9}});
   }
-  void bearAt(int cell, double dx) { bear_->moveTo({centreOf(cell).x + dx, centreOf(cell).y + 30}); }
+  void bearAt(int cell, double dx) { bear_->moveTo({centreOf(cell).x + dx, centreOf(cell).y + kBearBelow}); }
 
   std::array<Tile, kRows * kColumns + 1> tiles_;  // by cell; [0] unused
   std::vector<int> trail_;                        // `tplid`: the cells from the start tile to the current one
@@ -113,7 +119,7 @@ void NumberPath::build() {
     const int num = i < path.size() ? tens + static_cast<int>(i) : random().between(tens - 5, tens + 5);
     Tile& t = tiles_[static_cast<std::size_t>(cell)];
     t.cell = cell;
-    t.obj = app().number().createvuongnum(num, 70, std::array<int, 3>{181, 181, 181});
+    t.obj = app().number().createvuongnum(num, kTile, std::array<int, 3>{181, 181, 181});
     t.obj->moveTo(centreOf(cell));
     board->insert(t.obj);
     paint(t, kPlain);
@@ -127,11 +133,10 @@ void NumberPath::build() {
 
   bands_ = engine().display.group(&exercise());
   const auto end = centreOf(path.back());
-  // Smaller and further right than the pole's usual place, so that its stalks keep off the number.
-  auto bamboo = engine().display.image(&exercise(), imgs.bamboo, end.x + 40, end.y + 25);
-  bamboo->setScale(0.6 * g.dxSacle, 0.6 * g.dySacle);
+  auto bamboo = engine().display.image(&exercise(), imgs.bamboo, end.x + 30, end.y + 25);
+  bamboo->setScale(kBamboo * g.dxSacle, kBamboo * g.dySacle);
   bear_ = engine().display.image(&exercise(), imgs.daugau);
-  bear_->setScale(0.4 * g.dxSacle, 0.4 * g.dySacle);
+  bear_->setScale(kBear * g.dxSacle, kBear * g.dySacle);
   bearAt(path.front(), 30);
 }
 

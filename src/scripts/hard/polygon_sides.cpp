@@ -69,7 +69,7 @@ void PolygonSides::build() {
     free.erase(free.begin() + static_cast<std::ptrdiff_t>(at));
     p->alpha = 0;
     gdapan_->insert(p);
-    dapan_.push_back({p, correct});
+    dapan_.emplace_back(p, correct);
   };
   for (int index : drawDistinct(random(), upTo(picturesOf(idmau)), sample)) add(idmau, index, true);
   for (int kind = 1; kind <= kKinds; ++kind)

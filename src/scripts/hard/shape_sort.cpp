@@ -15,7 +15,8 @@ namespace {
 constexpr int kKinds = 7;  // the shapes without the rectangle
 constexpr double kShapeSize = 40;
 constexpr engine::Point kFrame{300, 290};
-constexpr double kFrameWidth = 300, kFrameHeight = 310;
+// 280 high and not 310, so that the frame and its shadow keep off the page frame's lower border.
+constexpr double kFrameWidth = 300, kFrameHeight = 280;
 // How long the sample's entrance takes ("zoom+" of 400 ms and its settling third).
 constexpr engine::Duration kSampleIn = 400ms + 400ms / 3;
 const std::array<engine::Point, 9> kPlaces{{{505, 180},
