@@ -213,7 +213,7 @@ void Renderer::draw() {
 }
 
 void Renderer::render() {
-  drawn_ = 0, drawnCopies_ = 0;
+  drawn_ = 0;
   askedBefore_.swap(askedCopies_);
   askedCopies_.clear();
   targetW_ = outW_, targetH_ = outH_;
@@ -459,10 +459,7 @@ void Renderer::drawImage(const engine::Image& img, const Affine& m, SDL_Color co
     layout(known->second.x, known->second.y, local, uv);
     int x = 0, y = 0;
     if (const std::string copy = copyKey(key, m, local, uv, x, y); !copy.empty())
-      if (auto* hit = cache_.find(copy)) {
-        ++drawnCopies_;
-        return blitPremultiplied(*target_, *hit->pixels, x, y, color);
-      }
+      if (auto* hit = cache_.find(copy)) return blitPremultiplied(*target_, *hit->pixels, x, y, color);
   }
   auto* tex = pictureLevel(key, img.path, level);
   if (!tex || !tex->valid()) return;

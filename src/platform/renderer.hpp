@@ -61,8 +61,6 @@ class Renderer {
   std::size_t cacheBudget() const { return cache_.budget(); }
   // Leaves drawn by the last draw.
   std::size_t drawnLeaves() const { return drawn_; }
-  // Of those, pictures drawn from a copy filtered at their drawn size.
-  std::size_t drawnCopies() const { return drawnCopies_; }
 
  private:
   enum class Op : unsigned char { Leaf, BeginMask, EndMask };
@@ -141,7 +139,7 @@ class Renderer {
   // The texture size of each picture level made so far, so a copy can be found without its source.
   // As many as there are pictures and levels, a few bytes each.
   std::unordered_map<std::string, SDL_Point> levelSizes_;
-  std::size_t drawn_ = 0, drawnCopies_ = 0;
+  std::size_t drawn_ = 0;
 };
 
 }  // namespace platform

@@ -133,6 +133,35 @@ TEST(Renderer, SoftWhitePicturesShowNoDarkFringeAtAnySizeOrTurn) {
   EXPECT_GT(brightest, 250);
 }
 
+// What stands still is drawn, from its second frame on, from copies filtered once at the size and
+// place it is drawn at: they must look as the pictures and shapes themselves do.
+TEST(Renderer, StillThingsLookTheSameDrawnFromTheirCopies) {
+  HeadlessStage s(800, 240);
+  s.res.picture("disc.png", 64, 64, [](int x, int y) { return softDisc(x, y, 64); });
+  auto& f = s.engine.display;
+  f.rect(s.layer(), 400, 240, 800, 480, Color{0.2, 0.4, 0.6});
+  f.image(s.layer(), "disc.png", 100.3, 80.7)->alpha = 0.6;
+  f.image(s.layer(), "disc.png", 300.5, 200.25, 51.3, 20.6)->tint = {1, 0.5, 0};
+  auto panel = f.rect(s.layer(), 600.4, 300.6, 150, 90, Color{1, 1, 1});
+  panel->cornerRadius = 20, panel->strokeWidth = 3;
+  auto pixels = [&] {
+    std::vector<Rgb> all;
+    for (int y = 0; y < 240; ++y)
+      for (int x = 0; x < 800; ++x) all.push_back(s.at(x, y));
+    return all;
+  };
+  s.renderer.draw();
+  const auto direct = pixels();
+  s.renderer.draw();  // makes the copies
+  s.renderer.draw();  // draws from them
+  const auto copied = pixels();
+  int worst = 0;
+  for (std::size_t i = 0; i < direct.size(); ++i)
+    worst = std::max({worst, std::abs(direct[i].r - copied[i].r), std::abs(direct[i].g - copied[i].g),
+                      std::abs(direct[i].b - copied[i].b)});
+  EXPECT_LE(worst, 1);
+}
+
 TEST(Renderer, DrawsOnlyWhenSomethingChanged) {
   HeadlessStage s(200, 120);
   s.res.plain("white.png", 20, 20, kWhite);
