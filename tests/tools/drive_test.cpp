@@ -58,7 +58,7 @@ TEST_F(Drive, AnswersEachCommandWithItsKeysInOrder) {
   const auto a = run({"look", "wait 500", "scheme 7", "scheme 0", "open scripts.play8", "wait 3000",
                       "down 1 1", "move 2 1", "up 2 1 2", "look", "shot " + shot});
   auto withItems = kKeys;
-  withItems.push_back("items");
+  withItems.emplace_back("items");
   for (std::size_t i = 0; i < a.size(); ++i)
     EXPECT_EQ(keysOf(a[i]), i == 0 || i == 9 ? withItems : kKeys) << "answer " << i << ": " << a[i].dump();
 
@@ -120,10 +120,10 @@ TEST_F(Drive, BadCommandsAnswerAnErrorAndChangeNothing) {
   std::vector<std::string> script{"open scripts.play8", "wait 1000", "look"};
   for (const auto& b : bad) {
     script.push_back(b);
-    script.push_back("look");
+    script.emplace_back("look");
   }
   const auto a = run(script);
-  const json before = a[2];
+  const json& before = a[2];
   ASSERT_EQ(before["scene"], "scripts.play8");
   for (std::size_t i = 0; i < bad.size(); ++i) {
     const json& error = a[3 + 2 * i];
