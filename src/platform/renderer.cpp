@@ -417,10 +417,10 @@ void Renderer::prefetch() {
       jobs[i].surface = std::move(s);
     }
   };
-  const std::size_t helpers =
+  const std::size_t others =
       std::min<std::size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) - 1;
   std::vector<std::thread> threads;
-  for (std::size_t k = 0; k < helpers; ++k) threads.emplace_back(work);
+  for (std::size_t k = 0; k < others; ++k) threads.emplace_back(work);
   work();
   for (auto& t : threads) t.join();
   for (auto& job : jobs) {

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers for the benchmark's figures: a stopwatch and percentiles.
+// What the benchmark counts with: a stopwatch and percentiles.
 
 #include <algorithm>
 #include <chrono>
