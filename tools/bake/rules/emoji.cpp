@@ -1,6 +1,7 @@
 // Pictures from the emoji library: the word pictures and the balls. A picture is
 // one icon or a few placed together (a vase is a jar holding flowers).
 #include <nlohmann/json.hpp>
+#include <iostream>
 #include <sstream>
 
 #include "../svg.hpp"
@@ -79,7 +80,10 @@ const std::vector<Entry>& table() {
 }  // namespace
 
 void addEmoji(const Paths& paths, Pictures& out) {
-  if (!fs::exists(paths.icons())) return;  // node_modules not installed: reported as missing
+  if (!fs::exists(paths.icons())) {
+    std::cout << "bake: the emoji pictures need `npm ci` first; they are left out\n";
+    return;
+  }
   auto library = std::make_shared<IconLibrary>(paths.icons());
   for (const Entry& e : table()) {
     std::ostringstream recipe;
