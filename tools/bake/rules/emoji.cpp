@@ -1,7 +1,7 @@
 // Pictures from the emoji library: the word pictures and the balls. A picture is
 // one icon or a few placed together (a vase is a jar holding flowers).
-#include <nlohmann/json.hpp>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "../svg.hpp"
