@@ -62,16 +62,6 @@ void PrintTo(const Row& r, std::ostream* os) {
   *os << r.scene;
 }
 
-template <class T>
-const T* findIn(const engine::Group& g) {
-  for (const auto& c : g.children()) {
-    if (auto* t = dynamic_cast<const T*>(c.get())) return t;
-    if (auto* sub = dynamic_cast<const engine::Group*>(c.get()))
-      if (auto* t = findIn<T>(*sub)) return t;
-  }
-  return nullptr;
-}
-
 // The group above the answer panel in the top layer, which holds the answers.
 const engine::Group* answerGroup(const AppHarness& h) {
   const auto* scene = h.engine.scenes.find(h.scene());

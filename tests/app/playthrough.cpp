@@ -101,6 +101,23 @@ void Player::dragAlong(const std::vector<engine::Point>& path) {
   waitUnlocked();
 }
 
+void Player::slide(const std::vector<engine::Point>& path) {
+  auto& touch = h.engine.touch;
+  engine::Point at = path.front();
+  touch.down(0, at);
+  h.run(std::chrono::milliseconds(20));
+  for (std::size_t k = 1; k < path.size(); ++k) {
+    const engine::Point to = path[k];
+    const int steps = std::max(1, static_cast<int>(std::hypot(to.x - at.x, to.y - at.y) / 8));
+    for (int s = 1; s <= steps; ++s) {
+      touch.move(0, {at.x + (to.x - at.x) * s / steps, at.y + (to.y - at.y) * s / steps});
+      h.run(std::chrono::milliseconds(16));
+    }
+    at = to;
+  }
+  touch.up(0, at);
+}
+
 std::vector<SeenNumber> Player::settledNumbers(double top, double bottom, std::size_t count) {
   return settledNumbersIn(engine::Box::of(-1e9, top, 1e9, bottom), count);
 }

@@ -46,6 +46,9 @@ struct Player {
   void dragAndWait(engine::Point from, engine::Point to) { dragAlong({from, to}); }
   // The same through every point of the path in turn, with one finger.
   void dragAlong(const std::vector<engine::Point>& path);
+  // A finger goes down at the first point, slides through the others in steps of about 8 units, a
+  // frame each, as a child's finger does, and lifts. No waiting afterwards.
+  void slide(const std::vector<engine::Point>& path);
   // Waits until input is free again (or the page is solved), at most 20 s.
   void waitUnlocked();
   bool solved() const { return h.app->global.win; }

@@ -19,24 +19,6 @@ void waitFree(Player& p) {
   for (int i = 0; i < 400 && p.h.app->global.isTouch && !p.solved(); ++i) p.h.run(50ms);
 }
 
-// A finger goes down at from, slides to each point in small steps and, unless told not to, lifts.
-void slide(Player& p, std::vector<Point> path, bool lift = true) {
-  auto& touch = p.h.engine.touch;
-  Point at = path.front();
-  touch.down(0, at);
-  p.h.run(20ms);
-  for (std::size_t k = 1; k < path.size(); ++k) {
-    const Point to = path[k];
-    const int steps = std::max(1, static_cast<int>(std::hypot(to.x - at.x, to.y - at.y) / 8));
-    for (int s = 1; s <= steps; ++s) {
-      touch.move(0, {at.x + (to.x - at.x) * s / steps, at.y + (to.y - at.y) * s / steps});
-      p.h.run(16ms);
-    }
-    at = to;
-  }
-  if (lift) touch.up(0, at);
-}
-
 std::size_t count(const std::vector<engine::Leaf>& leaves, engine::DisplayObject::Kind kind) {
   return static_cast<std::size_t>(
       std::count_if(leaves.begin(), leaves.end(), [&](const engine::Leaf& l) { return l.kind == kind; }));
@@ -131,16 +113,16 @@ void numberWords(Player& p) {
   ASSERT_EQ(circles.size(), 2u);
   ASSERT_EQ(cards.size(), 2u);
   auto joined = [&] { return count(p.look(), engine::DisplayObject::Kind::Line); };
-  slide(p, {circles[0], cards[0]});
+  p.slide({circles[0], cards[0]});
   waitFree(p);
   std::size_t partner = 0;
   if (joined() == 0) {
     partner = 1;
-    slide(p, {circles[0], cards[1]});
+    p.slide({circles[0], cards[1]});
     waitFree(p);
   }
   ASSERT_EQ(joined(), 1u) << "the number reached its word";
-  slide(p, {cards[1 - partner], circles[1]});  // from the word side, let go on the number
+  p.slide({cards[1 - partner], circles[1]});  // from the word side, let go on the number
   waitFree(p);
   for (int i = 0; i < 100 && !p.solved(); ++i) p.h.run(50ms);
 }
@@ -156,9 +138,9 @@ void connectDots(Player& p) {
     if (i <= 2) first.push_back(dots[i].box.center());
     if (i >= 2) second.push_back(dots[i].box.center());
   }
-  slide(p, first);
+  p.slide(first);
   ASSERT_FALSE(p.solved());
-  slide(p, second);
+  p.slide(second);
   for (int i = 0; i < 100 && !p.solved(); ++i) p.h.run(50ms);
 }
 
@@ -178,7 +160,7 @@ void dragOrder(Player& p) {
   // Over at the tile's own height, then down onto the slot: the tile passes over no other slot.
   auto carry = [&](const SeenNumber& tile, Point slot) {
     const Point from = tile.box.center();
-    slide(p, {from, {slot.x, from.y}, slot});
+    p.slide({from, {slot.x, from.y}, slot});
     waitFree(p);
   };
   carry(tiles[0], slots[1]);

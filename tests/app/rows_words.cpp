@@ -62,29 +62,10 @@ std::vector<Point> slots(Player& p, double top, double bottom) {
   return out;
 }
 
-// A finger goes down, passes the points in small steps and is lifted; then the player waits.
-void drag(Player& p, std::vector<Point> points) {
-  auto& touch = p.h.engine.touch;
-  touch.down(0, points[0]);
-  p.h.run(16ms);
-  Point at = points[0];
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    const Point to = points[i];
-    const int steps = std::max(1, static_cast<int>(std::hypot(to.x - at.x, to.y - at.y) / 8));
-    for (int s = 1; s <= steps; ++s) {
-      touch.move(0, {at.x + (to.x - at.x) * s / steps, at.y + (to.y - at.y) * s / steps});
-      p.h.run(16ms);
-    }
-    at = to;
-  }
-  touch.up(0, at);
-  for (int i = 0; i < 400 && p.h.app->global.isTouch && !p.solved(); ++i) p.h.run(50ms);
-  p.listen();
-}
-
 // Across at the tile's height, then straight down onto the slot, so no other slot is passed.
 void dragOnto(Player& p, Point tile, Point slot) {
-  drag(p, {tile, {slot.x, tile.y}, slot});
+  p.slide({tile, {slot.x, tile.y}, slot});
+  p.waitUnlocked();
 }
 
 // Spells the word into the slot row, after one try on a slot of another letter.

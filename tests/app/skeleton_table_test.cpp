@@ -166,16 +166,6 @@ std::vector<Case> cases() {
   return out;
 }
 
-template <class T>
-const T* findIn(const engine::Group& g) {
-  for (const auto& c : g.children()) {
-    if (auto* t = dynamic_cast<const T*>(c.get())) return t;
-    if (auto* sub = dynamic_cast<const engine::Group*>(c.get()))
-      if (auto* t = findIn<T>(*sub)) return t;
-  }
-  return nullptr;
-}
-
 void collectImages(const engine::Group& g, std::vector<const engine::Image*>& out) {
   for (const auto& c : g.children()) {
     if (auto* i = dynamic_cast<const engine::Image*>(c.get())) out.push_back(i);

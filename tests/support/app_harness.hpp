@@ -147,4 +147,15 @@ std::vector<SeenNumber> readNumbers(const std::vector<engine::Leaf>& leaves);
 // The digit a picture shows, if it is one.
 std::optional<int> digitOf(const std::string& picture);
 
+// The first object of type T in the tree under g, depth first in drawing order; null when none.
+template <class T>
+const T* findIn(const engine::Group& g) {
+  for (const auto& c : g.children()) {
+    if (auto* t = dynamic_cast<const T*>(c.get())) return t;
+    if (auto* sub = dynamic_cast<const engine::Group*>(c.get()))
+      if (auto* t = findIn<T>(*sub)) return t;
+  }
+  return nullptr;
+}
+
 }  // namespace testing_support
