@@ -63,7 +63,7 @@ App::App(engine::Engine& e, AppServices s) : engine(e), files(s.documents, e.log
   ect.correct1 = sound("_correct1");
   ect.correct2 = sound("_correct2");
 
-  global.oldcolor = engine.random.between(1, static_cast<int>(imgs_->colorplay.size()));
+  global.oldcolor = func_->randomScheme();
   registerScenes(*this);
 }
 

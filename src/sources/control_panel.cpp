@@ -192,8 +192,7 @@ void Func::setcolorplay(const PagePaint& paint) {
     };
   }
   if (!g.oldcolor || !g.newcolor) {
-    const int k = app_.engine.random.between(1, static_cast<int>(app_.imgs().colorplay.size()));
-    g.oldcolor = g.newcolor = k;
+    g.oldcolor = g.newcolor = randomScheme();
   }
   int scheme;
   if (g.cungmau) {

@@ -76,6 +76,8 @@ class Func {
   void openAtOnce(const std::string& scene, int scheme = 0);
   // The scene name of a row of the current series.
   std::string sceneOf(int number) const;
+  // A page colour scheme drawn by chance, 1 to 7.
+  int randomScheme();
 
   // The control panel of a page.
   ControlPanelRef newCreateBnt(engine::Scene& page);

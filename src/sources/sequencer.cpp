@@ -32,6 +32,10 @@ Func::Func(App& app) : app_(app) {
 
 Func::~Func() = default;
 
+int Func::randomScheme() {
+  return app_.engine.random.between(1, static_cast<int>(app_.imgs().colorplay.size()));
+}
+
 std::string Func::sceneOf(int number) const {
   return "scripts.play" + app_.global.sublv + std::to_string(number);
 }
@@ -43,8 +47,7 @@ void Func::openAtOnce(const std::string& scene, int scheme) {
     else
       oneasy();
     auto& g = app_.global;
-    const int schemes = static_cast<int>(app_.imgs().colorplay.size());
-    g.oldcolor = g.newcolor = scheme > 0 ? scheme : app_.engine.random.between(1, schemes);
+    g.oldcolor = g.newcolor = scheme > 0 ? scheme : randomScheme();
     g.onnext = false;
   }
   app_.engine.scenes.go(scene);
@@ -103,9 +106,6 @@ bool Func::ranplay() {
   stopAutoPlay();
   auto& g = app_.global;
   auto& scenes = app_.engine.scenes;
-  auto randomScheme = [this] {
-    return app_.engine.random.between(1, static_cast<int>(app_.imgs().colorplay.size()));
-  };
   auto note = [this](const LevelRow& r) {
     app_.engine.log.line("ranplay " + std::to_string(r.scene) + " (" + std::to_string(r.group) + ")");
   };
