@@ -92,9 +92,8 @@ Renderer::Renderer(SDL_Renderer* output, engine::GroupRef root, Pictures& pictur
                    std::size_t budget, DrawingPath path)
     : output_(output), root_(std::move(root)), pictures_(pictures), stage_(stage), cache_(budget) {
   SDL_RendererInfo info{};
-  cpu_ = path == DrawingPath::Cpu ||
-         (path == DrawingPath::Automatic && SDL_GetRendererInfo(output_, &info) == 0 &&
-          (info.flags & SDL_RENDERER_SOFTWARE));
+  softwareOutput_ = SDL_GetRendererInfo(output_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  cpu_ = path == DrawingPath::Cpu || (path == DrawingPath::Automatic && softwareOutput_);
 }
 
 void Renderer::resetTextures() {
@@ -319,14 +318,16 @@ void Renderer::quad(const CachedTexture* tex, const Affine& m, const Box& local,
     const auto p = m.apply(corners[i]);
     v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, color, {us[i], vs[i]}};
   }
-  if (m.a != 0 || m.d != 0 || !texture) {
+  const bool square = (m.b == 0 && m.c == 0) || (m.a == 0 && m.d == 0);
+  const bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+  if (!softwareOutput_ || !texture || !square || upright) {
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(output_, texture, v, 4, kIndices, 6);
     return;
   }
-  // Square to the output with the texture running across it (a turn by a right angle and one flip):
-  // SDL's software renderer draws two triangles that make a rectangle as a plain copy, which cannot
-  // turn the texture, so this one goes as four triangles about its centre.
+  // SDL's software renderer draws two triangles that make a rectangle square to the output as a plain
+  // copy, which turns a texture running across it wrong and cuts a flipped one short at the output's
+  // edge; a quad that is not upright goes to it as four triangles about its centre.
   const auto centre = m.apply(local.center());
   v[4] = {{static_cast<float>(centre.x), static_cast<float>(centre.y)},
           color,

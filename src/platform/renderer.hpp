@@ -125,7 +125,8 @@ class Renderer {
   void present();
 
   SDL_Renderer* output_;
-  bool cpu_ = false;  // drawing on the CPU into frame_, for the software renderer
+  bool softwareOutput_ = false;  // the output is SDL's software renderer
+  bool cpu_ = false;             // drawing on the CPU into frame_, for the software renderer
   SurfacePtr frame_;
   TexturePtr frameTexture_;
   SDL_Surface* target_ = nullptr;  // what the CPU draws into now: frame_ or a mask's surface

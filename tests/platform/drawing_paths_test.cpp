@@ -26,6 +26,9 @@ struct DrawingCase {
   std::string name;
   // Builds the case on the layer; gives the area in stage units it should cover, or 0 to skip that.
   std::function<double(Factory&, Group*)> build;
+  // Two and a half texels, as for whole pages (support/drawing_compare.hpp): three pixels where a
+  // texel covers one pixel or less, more for a picture blown up.
+  int reach = 3;
 };
 
 void PrintTo(const DrawingCase& c, std::ostream* os) {
@@ -66,14 +69,23 @@ std::vector<DrawingCase> cases() {
   out.push_back({"flipped upside down", turned(0, 1, -1)});
   out.push_back({"flipped both ways", turned(0, -1, -1)});
   out.push_back({"flipped and turned 90", turned(90, -1, 1)});
+  // Half off the stage's bottom, as the lower curtain hangs.
+  out.push_back({"flipped upside down and cut by the edge", [](Factory& f, Group* layer) {
+                   auto bar = f.image(layer, "bar.png", 400, 470);
+                   bar->setScale(1, -1);
+                   return 0.0;
+                 }});
   for (double s : {0.01, 0.1, 0.3, 0.5, 0.75, 1.0, 1.5, 2.0, 4.0, 10.0})
-    out.push_back({"scaled " + std::to_string(s), [s](Factory& f, Group* layer) {
+    out.push_back({"scaled " + std::to_string(s),
+                   [s](Factory& f, Group* layer) {
                      auto bar = f.image(layer, "bar.png", 400, 240);
                      bar->setScale(s, s);
                      // At a tenth the area is a few pixels' worth, too few to count; at 10 it fills the
                      // stage.
                      return s >= 0.3 && s <= 4 ? 120.0 * 40.0 * s * s : 0.0;
-                   }});
+                   },
+                   // A texel of the bar covers half a pixel at scale 1.
+                   std::max(3, static_cast<int>(std::ceil(2.5 * s / 2)))});
   out.push_back({"scaled 0.2 and turned 37", [](Factory& f, Group* layer) {
                    auto bar = f.image(layer, "bar.png", 400, 240);
                    bar->setScale(0.2, 0.2);

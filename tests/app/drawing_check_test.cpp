@@ -1,0 +1,161 @@
+// Every page drawn twice, on the CPU and as SDL geometry, with the real pictures: at its start (the
+// frame opening, the title coming in), its middle (input first unlocked, the exercise waiting for the
+// child) and its end (solved by its player, the praise under way), in every colour scheme and at two
+// screen shapes. The two drawings may differ only as far as filtering explains (see
+// support/drawing_compare.hpp): a picture that one path drops, misplaces or colours wrongly fails.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "app/playthrough.hpp"
+#include "platform/headless.hpp"
+#include "platform/pictures.hpp"
+#include "platform/renderer.hpp"
+#include "scripts/activities.hpp"
+#include "sources/func.hpp"
+#include "support/drawing_compare.hpp"
+
+using namespace testing_support;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A channel may differ by this much beyond the range around it: the two paths round premultiplied
+// blending, tints and the edges' coverage each their own way, a few levels a layer, and a page stacks
+// a few layers.
+constexpr int kTolerance = 24;
+
+struct Shape {
+  int width, height;
+};
+struct Case {
+  std::string scene;
+  Shape shape;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.scene << " at " << c.shape.width << 'x' << c.shape.height;
+}
+
+std::string nameOf(const testing::TestParamInfo<Case>& info) {
+  std::string n = info.param.scene + "_" + std::to_string(info.param.shape.width) + "x" +
+                  std::to_string(info.param.shape.height);
+  for (auto& ch : n)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+}
+
+constexpr Shape kShapes[] = {{800, 480}, {1024, 768}};
+constexpr const char* kScreens[] = {"scripts.menuload", "scripts.menu", "scripts.app_settings", "scripts.win",
+                                    "module.mMoreApps.mMoreApps"};
+
+std::vector<Case> cases() {
+  std::vector<Case> out;
+  for (Shape shape : kShapes) {
+    for (const char* screen : kScreens) out.push_back({screen, shape});
+    for (const auto& row : mirevo::activityTable()) out.push_back({row.scene, shape});
+  }
+  return out;
+}
+
+// The app on the real pictures, drawn by both paths into two targets of the screen's size.
+struct TwoPaths {
+  TwoPaths(std::uint64_t seed, Shape screen)
+      : shape(screen),
+        h(seed, "desktop", &pictures),
+        cpuTarget(platform::Headless::open(screen.width, screen.height)),
+        geometryTarget(platform::Headless::open(screen.width, screen.height)),
+        cpu(cpuTarget->renderer(), h.engine.root(), pictures, h.engine.stageSize,
+            platform::Renderer::kDefaultBudget, platform::DrawingPath::Cpu),
+        geometry(geometryTarget->renderer(), h.engine.root(), pictures, h.engine.stageSize,
+                 platform::Renderer::kDefaultBudget, platform::DrawingPath::Geometry) {
+    h.app->setContentScale(800.0 / screen.width, 480.0 / screen.height);
+  }
+
+  // Two and a half texels of a half-size copy, the size most pictures are drawn from (a stage unit):
+  // on a large turned or moving picture SDL's triangles place a texel up to two pixels from where it
+  // belongs. Three pixels at 800 x 480, four at 1024 x 768.
+  int reach() const {
+    return static_cast<int>(std::ceil(2.5 * std::max(shape.width / 800.0, shape.height / 480.0)));
+  }
+
+  // Draws the stage both ways and compares; a failure leaves the two drawings side by side.
+  void check(const std::string& what) {
+    cpu.draw();
+    geometry.draw();
+    const auto d = compareDrawings(cpuTarget->surface(), geometryTarget->surface(), kTolerance, reach());
+    ++states;
+    largest = std::max(largest, d.largest);
+    largestThin = std::max(largestThin, d.largestThin);
+    if (d.over == 0) return;
+    std::string file = what;
+    for (auto& ch : file)
+      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    const auto path = std::filesystem::temp_directory_path() / ("mirevo-drawing-" + file + ".png");
+    saveComparison(cpuTarget->surface(), geometryTarget->surface(), path.string(), reach());
+    ADD_FAILURE() << what << ": " << d.over << " pixels differ, the largest by " << d.largest << " at ("
+                  << d.x << ", " << d.y << "); CPU, geometry and difference in " << path.string();
+  }
+
+  Shape shape;
+  platform::Pictures pictures{MIREVO_RESOURCES};
+  AppHarness h;
+  std::unique_ptr<platform::Headless> cpuTarget, geometryTarget;
+  platform::Renderer cpu, geometry;
+  int states = 0, largest = 0;
+  std::size_t largestThin = 0;
+};
+
+const PlayRow* playerOf(const std::string& scene) {
+  for (const auto& r : playRows())
+    if (r.scene == scene) return &r;
+  return nullptr;
+}
+
+class DrawingPaths : public testing::TestWithParam<Case> {};
+
+TEST_P(DrawingPaths, DrawTheSamePage) {
+  const Case& c = GetParam();
+  const bool activity = c.scene.rfind("scripts.play", 0) == 0;
+  const PlayRow* player = playerOf(c.scene);
+  int states = 0, largest = 0;
+  std::size_t largestThin = 0;
+  for (int scheme = 1; scheme <= (activity ? 7 : 1); ++scheme) {
+    TwoPaths paths(static_cast<std::uint64_t>(scheme), c.shape);
+    auto& h = paths.h;
+    const std::string name = c.scene + " scheme " + std::to_string(scheme) + " " +
+                             std::to_string(c.shape.width) + "x" + std::to_string(c.shape.height);
+    ASSERT_TRUE(h.runUntilScene("scripts.menu"));
+    if (c.scene != "scripts.menu") {
+      h.app->func().openAtOnce(c.scene, scheme);
+      h.run(600ms);
+    }
+    paths.check(name + " start");
+    if (activity) {
+      ASSERT_TRUE(h.runUntilUnlocked(30s));
+      paths.check(name + " middle");
+      ASSERT_NE(player, nullptr) << "every page has a player";
+      Player p{h, {}};
+      p.listen();
+      player->play(p);
+      EXPECT_TRUE(h.app->global.win) << name << ": the player solves the page on the real pictures";
+      h.run(1200ms);
+    } else {
+      h.run(2s);
+      paths.check(name + " middle");
+      h.run(10s);
+    }
+    paths.check(name + " end");
+    states += paths.states, largest = std::max(largest, paths.largest);
+    largestThin = std::max(largestThin, paths.largestThin);
+  }
+  std::cout << "[ drawing  ] " << c.scene << ' ' << c.shape.width << 'x' << c.shape.height << ": " << states
+            << " states, the largest difference " << largest << ", the largest thin difference "
+            << largestThin << " pixels\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, DrawingPaths, testing::ValuesIn(cases()), nameOf);
+
+}  // namespace
