@@ -62,6 +62,17 @@ TEST_F(Page, ASecondFingerOnTheDotBoardDrawsNothing) {
   EXPECT_EQ(lines(), 2u) << "the first finger still can";
 }
 
+TEST_F(Page, TheDotBoardWritesItsCaptionToTheConsoleAsItIsBuilt) {
+  h.engine.log.keepLines(true);
+  open("scripts.play11");
+  const auto& lines = h.engine.log.lines();
+  const auto page = std::find(lines.begin(), lines.end(), "scripts.play11: a new page");
+  ASSERT_NE(page, lines.end());
+  ASSERT_NE(page + 1, lines.end());
+  EXPECT_EQ(page[1], "noi cac diem so");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "noi cac diem so"), 1);
+}
+
 // A finger rests on the dot it has reached, now the current one: another finger there, or on the dot
 // after it, joins nothing.
 TEST_F(Page, TwoFingersNeverHoldTwoDots) {

@@ -55,6 +55,7 @@ void Activity::create() {
   auto& g = app_.global;
   g.curlevel = {setup_.number, setup_.levelAsText};
   engine().log.line(name() + ": a new page");
+  if (*setup_.caption) engine().log.line(setup_.caption);
   g.win = false;
   g.isTouch = true;
   buildLayers();

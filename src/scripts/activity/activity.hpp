@@ -68,6 +68,7 @@ struct ActivitySetup {
   bool hint = true;             // make the hint object
   bool buildInCreate = false;   // build the exercise in create instead of show Will
   bool stopInstruction = true;  // the builder stops channel 1 first
+  const char* caption = "";     // a line of the page's own for the console in create, if any
 };
 static_assert(std::is_trivially_destructible_v<ActivitySetup>);
 
