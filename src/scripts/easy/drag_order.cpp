@@ -28,6 +28,7 @@ struct OrderGame {
   engine::Box box;             // on the stage: a tile whose centre leaves it flies back
   std::array<engine::Point, 6> rests;  // the scatter places in the carrier, dealt at random
   bool waitVoiceOnDrop;                // a drop on no slot unlocks after the number; else after 1 s
+  bool wonAtLastDrop;  // the page is won as the last tile drops in, the next one drawn 1 s later
 };
 
 const OrderGame kGames[] = {
@@ -41,7 +42,8 @@ const OrderGame kGames[] = {
      0,
      engine::Box::of(130, 83, 760, 460),
      {{{205, -150}, {305, -250}, {405, -150}, {505, -250}, {605, -150}, {705, -250}}},
-     true},
+     true,
+     false},
     {"scripts.play36",
      36,
      5,
@@ -52,7 +54,8 @@ const OrderGame kGames[] = {
      -35,
      engine::Box::of(137, 84, 780, 456),
      {{{-255, -180}, {-128, -180}, {-1, -180}, {126, -180}, {253, -180}}},
-     false},
+     false,
+     true},
 };
 
 constexpr double kRowY = 400;       // the plain row's slots
@@ -244,6 +247,7 @@ void DragOrder::place(std::size_t i) {
     after(300ms, [this] {
       for (auto& t : tiles_) tween(t.group, {.y = -140.0}, 300ms);
     });
+  if (game_.wonAtLastDrop) app().global.win = true;
   after(1000ms, [this] { solve(); });
 }
 
