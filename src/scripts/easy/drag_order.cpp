@@ -89,8 +89,9 @@ class DragOrder : public Activity {
 
   const OrderGame& game_;
   Drag drag_;
-  engine::Point trail_;       // where the finger was at the last trail decoration
-  engine::GroupRef carrier_;  // slots and tiles: the vehicle, or a plain row
+  engine::Point trail_;          // where the finger was at the last trail decoration
+  engine::GroupRef trailGroup_;  // where the trail decorations are drawn
+  engine::GroupRef carrier_;     // slots and tiles: the vehicle, or a plain row
   VehicleRef cxe_;
   std::vector<engine::ObjectRef> slots_;
   std::vector<bool> filled_;
@@ -109,9 +110,13 @@ void DragOrder::build() {
   const bool down = random().between(1, 2) == 2;
   setTitleKey(down ? "27-2" : "27-1");
 
+  trailGroup_ = exerciseRef();
   if (game_.vehicle) {
     d.image(&exercise(), "imgs/ctrl/play/bg1.png", 400, 240);
     d.image(&exercise(), "imgs/ctrl/play/bg2.png", 400, 240);
+    // The trail goes behind the vehicle and its tiles. Not under the exercise, as elsewhere: this
+    // page's sky covers the whole stage and would hide every decoration.
+    trailGroup_ = d.group(&exercise());
   }
   carrier_ = d.group(&exercise());
   if (game_.vehicle) {
@@ -204,7 +209,7 @@ void DragOrder::moved(std::size_t i) {
   Tile& tile = tiles_[i];
   const auto c = tile.group->stageCenter();
   if (std::hypot(c.x - trail_.x, c.y - trail_.y) > 20) {
-    func().effmove1(*tile.group, exercise());
+    func().effmove1(*tile.group, *trailGroup_);
     trail_ = c;
   }
   if (!(c.x > game_.box.left && c.x < game_.box.right && c.y > game_.box.top && c.y < game_.box.bottom)) {
