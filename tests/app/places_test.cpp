@@ -1,4 +1,5 @@
-// Where some pages put what the child sees: the trail behind a dragged piece.
+// Where some pages put what the child sees: the trail behind a dragged piece and the digits of the
+// clock board.
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,33 @@ TEST(Trails, TheDecorationsBehindAVehicleTileLieOnTheSkyBehindTheVehicle) {
   }
   EXPECT_GT(seen, 0);
   h.engine.touch.up(0, {tile->x, tile->y + 60});
+}
+
+// The clock board: a one-digit hour and the minutes stand 25 above the board's centre, the hours 10
+// and 12 at 30 and the hour 11 at 20.
+TEST(ClockBoard, TheHourDigitsStandAsHighAsTheirHourAsks) {
+  const std::vector<std::pair<int, double>> hours = {{7, 25}, {10, 30}, {11, 20}, {12, 30}};
+  for (const auto& [hour, up] : hours) {
+    SCOPED_TRACE(hour);
+    AppHarness h(2);
+    ASSERT_TRUE(h.runUntilScene("scripts.menu"));
+    h.app->global.bags["lv24"] = {hour};
+    open(h, "scripts.play37");
+    const auto leaves = h.look();
+    const auto board = std::find_if(leaves.begin(), leaves.end(),
+                                    [](const auto& l) { return l.picture == "imgs/ctrl/play/time.png"; });
+    ASSERT_NE(board, leaves.end());
+    const Point c = board->box.center();
+    int hourDigits = 0, minuteDigits = 0;
+    for (const auto& l : leaves) {
+      if (!digitOf(l.picture)) continue;
+      const bool ofHour = l.box.center().x < c.x;
+      (ofHour ? hourDigits : minuteDigits) += 1;
+      EXPECT_NEAR(l.box.center().y, c.y - (ofHour ? up : 25), 0.01) << l.picture;
+    }
+    EXPECT_EQ(hourDigits, hour < 10 ? 1 : 2);
+    EXPECT_EQ(minuteDigits, 2);
+  }
 }
 
 }  // namespace
