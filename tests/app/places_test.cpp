@@ -1,5 +1,5 @@
-// Where some pages put what the child sees: the trail behind a dragged piece and the digits of the
-// clock board.
+// Where some pages put what the child sees: the trail behind a dragged piece, the digits of the
+// clock board, and the sentence on the kicked ball.
 
 #include <gtest/gtest.h>
 
@@ -126,6 +126,53 @@ TEST(ClockBoard, TheHourDigitsStandAsHighAsTheirHourAsks) {
     }
     EXPECT_EQ(hourDigits, hour < 10 ? 1 : 2);
     EXPECT_EQ(minuteDigits, 2);
+  }
+}
+
+// The sentence on the ball: the sign and the second term measured from the first term's right edge
+// (closer after a ten), and the first term left of the ball's middle by 0.35 of the sentence. The
+// answers' discs stand at full size.
+TEST(KickedBall, TheSentenceStandsOnTheBallAsMeasuredFromItsFirstTerm) {
+  for (const std::string scene : {"scripts.play40", "scripts.play41"}) {
+    const bool subtracting = scene == "scripts.play41";  // only there can the first term be 10
+    bool ten = false, other = false;
+    for (std::uint64_t seed = 1; seed < 80 && !(other && (ten || !subtracting)); ++seed) {
+      AppHarness h(seed);
+      open(h, scene);
+      const auto& imgs = h.app->imgs();
+      const auto leaves = h.look();
+      const auto sign = std::find_if(leaves.begin(), leaves.end(), [&](const auto& l) {
+        return l.picture == (scene == "scripts.play40" ? imgs.cong : imgs.tru);
+      });
+      const auto ball = std::find_if(leaves.begin(), leaves.end(), [](const auto& l) {
+        return l.picture.find("imgs/ctrl/play/ball") != std::string::npos;
+      });
+      ASSERT_NE(sign, leaves.end());
+      ASSERT_NE(ball, leaves.end());
+      std::vector<SeenNumber> terms;
+      for (const auto& n : readNumbers(leaves))
+        if (n.box.center().y < 300) terms.push_back(n);
+      ASSERT_EQ(terms.size(), 2u);
+      const bool afterTen = terms[0].value == 10;
+      if (afterTen ? ten : other) continue;
+      (afterTen ? ten : other) = true;
+      const double right = terms[0].box.right, w = sign->box.width();
+      const double signGap = sign->box.center().x - right - w / 2;
+      const double termGap = terms[1].box.center().x - right - 1.5 * w;
+      EXPECT_NEAR(signGap, afterTen ? -8 : 10, 0.01) << scene << " " << terms[0].value;
+      EXPECT_NEAR(termGap, afterTen ? -20 : 10, 0.01) << scene << " " << terms[0].value;
+      const double width = terms[1].box.right - terms[0].box.left;
+      EXPECT_NEAR(terms[0].box.center().x, ball->box.center().x - 0.35 * width, 0.01) << scene;
+      for (const auto& l : leaves) {  // the answers' digits, on their discs
+        if (!digitOf(l.picture) || l.box.center().y < 300) continue;
+        EXPECT_DOUBLE_EQ(l.object->parent()->parent()->dxScale.value_or(0), h.app->global.dxSacle)
+            << "a full-size disc";
+      }
+    }
+    EXPECT_TRUE(other) << scene;
+    if (subtracting) {
+      EXPECT_TRUE(ten) << "a first term of 10 came up";
+    }
   }
 }
 
