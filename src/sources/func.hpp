@@ -12,6 +12,7 @@
 #include "engine/button.hpp"
 #include "engine/display.hpp"
 #include "engine/scene.hpp"
+#include "sources/number.hpp"
 #include "state/global.hpp"
 
 namespace mirevo {
@@ -107,6 +108,8 @@ class Func {
   std::optional<Problem> congdoc(int max = 100);
   std::vector<int> daysocap1(int count = 4, int min = 1, int max = 10);
   std::vector<int> dayso(int min = 1, int max = 100);
+  // A number image of a whole number from min to max at that size.
+  NumberImageRef rannum(int min, int max, double size);
   // A whole number from a to b, both included, from the app's generator.
   int rand(int a, int b);
 

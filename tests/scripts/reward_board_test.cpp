@@ -75,6 +75,19 @@ TEST(RewardBoard, FirstVisitShowsTwelveEmptySlotsAndTheFirstFourStickersInTheOpe
   EXPECT_EQ(b.h.app->global.curpage, "scripts.win");
 }
 
+// Up to four stickers stand 89 apart from x 444, on the strip's baseline.
+TEST(RewardBoard, FourStickersStandEightyNineApartFromTheMiddleRightwards) {
+  Board b;
+  b.open();
+  auto strip = b.strip();
+  ASSERT_EQ(strip.size(), 4u);
+  std::sort(strip.begin(), strip.end(), [](const auto& a, const auto& c) { return a.box.left < c.box.left; });
+  for (std::size_t i = 0; i < strip.size(); ++i) {
+    EXPECT_NEAR(strip[i].box.center().x, 444 + 89.0 * static_cast<double>(i), 0.01);
+    EXPECT_NEAR(strip[i].box.bottom, strip[0].box.bottom, 0.01);
+  }
+}
+
 TEST(RewardBoard, NineStickersEachStandOnTheStageApartAndCanBeTouched) {
   for (std::uint64_t seed : {1, 2, 3}) {
     Board b(seed);
