@@ -15,6 +15,7 @@
 #include "platform/renderer.hpp"
 #include "scripts/activities.hpp"
 #include "sources/func.hpp"
+#include "support/cases.hpp"
 #include "support/drawing_compare.hpp"
 
 using namespace testing_support;
@@ -37,14 +38,6 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) {
   *os << c.scene << " at " << c.shape.width << 'x' << c.shape.height;
-}
-
-std::string nameOf(const testing::TestParamInfo<Case>& info) {
-  std::string n = info.param.scene + "_" + std::to_string(info.param.shape.width) + "x" +
-                  std::to_string(info.param.shape.height);
-  for (auto& ch : n)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return n;
 }
 
 constexpr Shape kShapes[] = {{800, 480}, {1024, 768}};
@@ -156,6 +149,6 @@ TEST_P(DrawingPaths, DrawTheSamePage) {
             << largestThin << " pixels\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPage, DrawingPaths, testing::ValuesIn(cases()), nameOf);
+INSTANTIATE_TEST_SUITE_P(EveryPage, DrawingPaths, testing::ValuesIn(cases()), CaseName{});
 
 }  // namespace

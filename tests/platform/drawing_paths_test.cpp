@@ -12,6 +12,7 @@
 #include "fixtures.hpp"
 #include "platform/headless.hpp"
 #include "platform/renderer.hpp"
+#include "support/cases.hpp"
 #include "support/drawing_compare.hpp"
 
 using namespace engine;
@@ -160,13 +161,6 @@ std::vector<DrawingCase> cases() {
   return out;
 }
 
-std::string nameOf(const testing::TestParamInfo<DrawingCase>& info) {
-  std::string n = info.param.name;
-  for (auto& c : n)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return n;
-}
-
 // Pixels that are not the background.
 double covered(const SDL_Surface& s) {
   double n = 0;
@@ -202,8 +196,9 @@ TEST_P(DrawingPaths, LookTheSameAndCoverTheirSize) {
     const auto d =
         testing_support::compareDrawings(cpuTarget->surface(), geometryTarget->surface(), kTolerance);
     if (d.over)
-      testing_support::saveComparison(cpuTarget->surface(), geometryTarget->surface(),
-                                      "/tmp/mirevo-case-" + nameOf({GetParam(), 0}) + ".png");
+      testing_support::saveComparison(
+          cpuTarget->surface(), geometryTarget->surface(),
+          "/tmp/mirevo-case-" + testing_support::testName(GetParam().name) + ".png");
     EXPECT_EQ(d.over, 0u) << "frame " << frame << ": the largest difference is " << d.largest << " at ("
                           << d.x << ", " << d.y << ")";
     if (area <= 0) continue;
@@ -214,6 +209,6 @@ TEST_P(DrawingPaths, LookTheSameAndCoverTheirSize) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DrawingPaths, testing::ValuesIn(cases()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Cases, DrawingPaths, testing::ValuesIn(cases()), testing_support::CaseName{});
 
 }  // namespace
