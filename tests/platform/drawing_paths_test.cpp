@@ -64,7 +64,7 @@ std::vector<DrawingCase> cases() {
     for (double off : {-1e-6, -1e-3, 1e-3, 1e-6})
       out.push_back({"turned " + std::to_string(d) + (off < 0 ? " less " : " more ") + std::to_string(off),
                      turned(d + off)});
-  out.push_back({"turned -90", turned(-90)});
+  out.push_back({"turned back 90", turned(-90)});
   out.push_back({"turned 450", turned(450)});
   out.push_back({"flipped across", turned(0, -1, 1)});
   out.push_back({"flipped upside down", turned(0, 1, -1)});
