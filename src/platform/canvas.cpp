@@ -68,9 +68,15 @@ int floorInt(double v) {
   return static_cast<int>(v + 1048576.0) - 1048576;
 }
 
+// A quad squeezed to a line or a point covers no pixel, as a triangle of no area draws none.
+bool flat(const Affine& m) {
+  return !(std::abs(m.a * m.d - m.b * m.c) > 1e-12);
+}
+
 }  // namespace
 
 void fillQuad(SDL_Surface& dst, const Affine& m, const Box& local, SDL_Color color) {
+  if (flat(m)) return;
   const Span s = spanOf(dst, m, local);
   const Uint32 a = color.a;
   const Uint32 p = a << 24 | (color.r * a / 255) << 16 | (color.g * a / 255) << 8 | (color.b * a / 255);
@@ -111,7 +117,9 @@ inline bool filtered(Uint32 p00, Uint32 p10, Uint32 p01, Uint32 p11, Uint32 wx, 
 }
 
 // Narrows [from, to) to the pixels i at which t0 + k (i - x) may lie in [lo, hi), with a pixel to
-// spare on each side; each pixel is still tested on its own.
+// spare on each side; each pixel is still tested on its own. The bounds are worked out in doubles and
+// clamped before they become pixels: along an edge that is nearly square to the output k is tiny, and
+// the pixels where t leaves [lo, hi) lie far beyond any int.
 void narrow(double t0, double k, double lo, double hi, int x, int& from, int& to) {
   if (k == 0) {
     if (t0 < lo || t0 >= hi) to = from;
@@ -119,15 +127,20 @@ void narrow(double t0, double k, double lo, double hi, int x, int& from, int& to
   }
   double a = (lo - t0) / k, b = (hi - t0) / k;
   if (a > b) std::swap(a, b);
-  from = std::max(from, x + static_cast<int>(std::floor(a)) - 1);
-  to = std::min(to, x + static_cast<int>(std::ceil(b)) + 1);
+  const double first = std::max<double>(from, x + std::floor(a) - 1);
+  const double last = std::min<double>(to, x + std::ceil(b) + 1);
+  if (first >= last) {
+    to = from;
+    return;
+  }
+  from = static_cast<int>(first), to = static_cast<int>(last);
 }
 
 }  // namespace
 
 void textureQuad(SDL_Surface& dst, const SDL_Surface& src, const Affine& m, const Box& local, SDL_FRect uv,
                  SDL_Color color) {
-  if (local.width() <= 0 || local.height() <= 0) return;
+  if (local.width() <= 0 || local.height() <= 0 || flat(m)) return;
   // From output pixels to texels.
   const double kx = uv.w * src.w / local.width(), ky = uv.h * src.h / local.height();
   const Affine toTexel = Affine::translate(uv.x * src.w - local.left * kx, uv.y * src.h - local.top * ky) *

@@ -50,6 +50,15 @@ double quantize(double s) {
 constexpr double kMaxRaster = 4096;
 constexpr int kMaxFontPixels = 512;
 
+// m with the terms that rounding left where a turn by a right angle has zeros made zero, so that a
+// picture turned by 90 or 180 degrees is square to the output as it is meant to be.
+Affine squared(Affine m) {
+  const double size = std::abs(m.a) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d), tiny = size * 1e-12;
+  for (double* v : {&m.a, &m.b, &m.c, &m.d})
+    if (std::abs(*v) < tiny) *v = 0;
+  return m;
+}
+
 SDL_Color colorOf(engine::Color c, double alpha) {
   auto byte = [](double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(alpha)};
@@ -80,10 +89,12 @@ double sampleMask(const SDL_Surface& s, double u, double v) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* output, engine::GroupRef root, Pictures& pictures, engine::StageSize stage,
-                   std::size_t budget)
+                   std::size_t budget, DrawingPath path)
     : output_(output), root_(std::move(root)), pictures_(pictures), stage_(stage), cache_(budget) {
   SDL_RendererInfo info{};
-  cpu_ = SDL_GetRendererInfo(output_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  cpu_ = path == DrawingPath::Cpu ||
+         (path == DrawingPath::Automatic && SDL_GetRendererInfo(output_, &info) == 0 &&
+          (info.flags & SDL_RENDERER_SOFTWARE));
 }
 
 void Renderer::resetTextures() {
@@ -99,7 +110,7 @@ const std::vector<DrawItem>& Renderer::collect() {
   put(snapshot_, outW_), put(snapshot_, outH_);
   const Affine toOutput = Affine::scale(outW_ / stage_.width, outH_ / stage_.height);
   if (root_) visit(*root_, Affine{}, 1, engine::Color{});
-  for (auto& c : commands_) c.m = toOutput * c.m;
+  for (auto& c : commands_) c.m = squared(toOutput * c.m);
   std::vector<std::size_t> open;  // masks begun and not yet ended
   for (auto& c : commands_) {
     if (c.op == Op::BeginMask) c.snapshotBegin = snapshot_.size(), open.push_back(&c - commands_.data());
@@ -303,13 +314,25 @@ void Renderer::quad(const CachedTexture* tex, const Affine& m, const Box& local,
                                     {local.right, local.bottom},
                                     {local.left, local.bottom}};
   const float us[4] = {uv.x, uv.x + uv.w, uv.x + uv.w, uv.x}, vs[4] = {uv.y, uv.y, uv.y + uv.h, uv.y + uv.h};
-  SDL_Vertex v[4];
+  SDL_Vertex v[5];
   for (int i = 0; i < 4; ++i) {
     const auto p = m.apply(corners[i]);
     v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, color, {us[i], vs[i]}};
   }
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(output_, texture, v, 4, kIndices, 6);
+  if (m.a != 0 || m.d != 0 || !texture) {
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(output_, texture, v, 4, kIndices, 6);
+    return;
+  }
+  // Square to the output with the texture running across it (a turn by a right angle and one flip):
+  // SDL's software renderer draws two triangles that make a rectangle as a plain copy, which cannot
+  // turn the texture, so this one goes as four triangles about its centre.
+  const auto centre = m.apply(local.center());
+  v[4] = {{static_cast<float>(centre.x), static_cast<float>(centre.y)},
+          color,
+          {uv.x + uv.w / 2, uv.y + uv.h / 2}};
+  static constexpr int kFan[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+  SDL_RenderGeometry(output_, texture, v, 5, kFan, 12);
 }
 
 std::string Renderer::copyKey(const std::string& source, const Affine& m, const Box& local, SDL_FRect uv,

@@ -36,12 +36,17 @@ struct DrawItem {
   const engine::DisplayObject* object = nullptr;
 };
 
+// How the quads reach the output: filtered on the CPU into one frame that is then copied out, or as
+// SDL geometry, which the renderer filters itself. By default the CPU draws for SDL's software
+// renderer, whose triangles sample the nearest texel, and the renderer draws otherwise.
+enum class DrawingPath { Automatic, Cpu, Geometry };
+
 class Renderer {
  public:
   static constexpr std::size_t kDefaultBudget = std::size_t{80} << 20;
 
   Renderer(SDL_Renderer* output, engine::GroupRef root, Pictures& pictures, engine::StageSize stage = {},
-           std::size_t budget = kDefaultBudget);
+           std::size_t budget = kDefaultBudget, DrawingPath path = DrawingPath::Automatic);
 
   // Draws and presents the tree unless it would look as it did when last drawn; true when it drew.
   bool drawIfChanged();
