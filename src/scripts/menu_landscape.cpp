@@ -69,7 +69,10 @@ MenuLandscape::MenuLandscape(App& app, engine::Scene& menu, engine::Group& paren
       auto picket = e.display.image(row.get(), imgs.hr[1], kFirst + kPitch * i, 450);
       picket->xScale = 0.7;
       app_.ScalseObj(*picket);
-      picket->tint = engine::Color::rgb255(rand(100, 255), rand(100, 255), rand(100, 255));
+      // The last picket takes the first one's colour: 900 apart, the two are never on the stage at
+      // once, and a seeded run draws the same numbers as with nine.
+      picket->tint = i + 1 < kPickets ? engine::Color::rgb255(rand(100, 255), rand(100, 255), rand(100, 255))
+                                      : row->child(0)->tint;
     }
   }
   rows[0]->x = kMiddle;
