@@ -80,6 +80,10 @@ std::string Number::suffixOf(int n) {
   return "th";
 }
 
+engine::Point Number::suffixCentre(const engine::Box& number, double width, double height) {
+  return {number.right + width / 2, number.top + height / 2};
+}
+
 OrdinalImageRef Number::createthutu(int n, const DigitSet* img) {
   auto group = std::make_shared<OrdinalImage>();
   group->lt = suffixOf(n);
@@ -89,11 +93,10 @@ OrdinalImageRef Number::createthutu(int n, const DigitSet* img) {
   group->insert(group->obj);
   group->text = app_.engine.display.image(group.get(), app_.imgs().thutu[static_cast<std::size_t>(picture)]);
   app_.ScalseObj(*group->text);
-  const auto box = group->obj->contentBounds();
-  const double halfW = box.width() / 2;
-  group->text->x = box.center().x + halfW + group->text->width * group->text->xScale / 2;
-  const double raise = n == 1 ? halfW + 50 : n > 9 ? halfW : halfW + 40;
-  group->text->y = box.center().y - raise;
+  // Right after the digits and level with their top: raised by the number's width instead, the
+  // suffix would float above and away from these digit pictures.
+  group->text->moveTo(suffixCentre(group->obj->contentBounds(), group->text->width * group->text->xScale,
+                                   group->text->height * group->text->yScale));
   group->num = std::to_string(n) + "or";
   group->anchorChildren = true;
   return group;

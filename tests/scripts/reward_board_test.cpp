@@ -169,7 +169,10 @@ TEST(RewardBoard, TheTwelfthStickerClearsTheBoardAndUnlocksOneMoreUpToNine) {
     g.slwin = 11;
     b.open();
     b.drag(b.strip()[0].box.center(), b.slots().at(0).box.center());
-    b.h.run(1700ms);
+    // While the full board shrinks, the empty slot under the sticker just placed stays hidden.
+    b.h.run(1200ms);
+    EXPECT_TRUE(b.slots().empty()) << "an empty slot shows behind the last sticker";
+    b.h.run(500ms);
     EXPECT_EQ(g.slwin, 0);
     for (const auto& s : g.mauwin) EXPECT_FALSE(s.filled);
     const auto unlocked = std::count(g.activewin.begin(), g.activewin.end(), 1);

@@ -53,7 +53,9 @@ TEST(RuleMade, TitleWithABlankLeavesTheNumberItsGap) {
   Pictures out;
   addTitles(p, out);
   fs::remove_all(dir);
-  ASSERT_EQ(out.size(), 2u);
+  ASSERT_EQ(out.size(), 2u + 12u);  // and the digits, "?" and ":" a page sets into a gap
+  // Printed four times over, so that a number of size 25 stands as tall as the title.
+  EXPECT_EQ(size(out.at("imgs/number/title/5.png").draw()).second, 4 * 92);
 
   const Surface longOne = out.at("imgs/title/title1.png").draw();
   EXPECT_LE(size(longOne).first, 1020);
@@ -63,13 +65,14 @@ TEST(RuleMade, TitleWithABlankLeavesTheNumberItsGap) {
   const auto [w, h] = size(t);
   EXPECT_LE(w, 1020);
   const int gap = w / 2 + 220;  // pixels: 110 units right of the middle
-  for (int x = gap - 29; x <= gap + 29; x += 4)
+  // Room for a digit and a word's space on either side of it.
+  for (int x = gap - 44; x <= gap + 44; x += 4)
     for (int y = 0; y < h; y += 3)
       ASSERT_EQ(pixel(t, x, y) >> 24, 0u) << "ink in the gap at " << x << "," << y;
   bool inkLeft = false, inkRight = false;
   for (int y = 0; y < h; ++y) {
-    inkLeft |= (pixel(t, gap - 40, y) >> 24) > 0;
-    inkRight |= (pixel(t, gap + 40, y) >> 24) > 0;
+    inkLeft |= (pixel(t, gap - 80, y) >> 24) > 0;
+    inkRight |= (pixel(t, gap + 80, y) >> 24) > 0;
   }
   EXPECT_TRUE(inkLeft);
   EXPECT_TRUE(inkRight);
