@@ -9,12 +9,11 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/playthrough.hpp"
+#include "app/page_states.hpp"
 #include "platform/headless.hpp"
 #include "platform/pictures.hpp"
 #include "platform/renderer.hpp"
 #include "scripts/activities.hpp"
-#include "sources/func.hpp"
 #include "support/cases.hpp"
 #include "support/drawing_compare.hpp"
 
@@ -41,13 +40,11 @@ void PrintTo(const Case& c, std::ostream* os) {
 }
 
 constexpr Shape kShapes[] = {{800, 480}, {1024, 768}};
-constexpr const char* kScreens[] = {"scripts.menuload", "scripts.menu", "scripts.app_settings", "scripts.win",
-                                    "module.mMoreApps.mMoreApps"};
 
 std::vector<Case> cases() {
   std::vector<Case> out;
   for (Shape shape : kShapes) {
-    for (const char* screen : kScreens) out.push_back({screen, shape});
+    for (const auto& screen : plainScreens()) out.push_back({screen, shape});
     for (const auto& row : mirevo::activityTable()) out.push_back({row.scene, shape});
   }
   return out;
@@ -101,46 +98,17 @@ struct TwoPaths {
   std::size_t largestThin = 0;
 };
 
-const PlayRow* playerOf(const std::string& scene) {
-  for (const auto& r : playRows())
-    if (r.scene == scene) return &r;
-  return nullptr;
-}
-
 class DrawingPaths : public testing::TestWithParam<Case> {};
 
 TEST_P(DrawingPaths, DrawTheSamePage) {
   const Case& c = GetParam();
-  const bool activity = c.scene.rfind("scripts.play", 0) == 0;
-  const PlayRow* player = playerOf(c.scene);
   int states = 0, largest = 0;
   std::size_t largestThin = 0;
-  for (int scheme = 1; scheme <= (activity ? 7 : 1); ++scheme) {
+  for (int scheme = 1; scheme <= (isActivity(c.scene) ? 7 : 1); ++scheme) {
     TwoPaths paths(static_cast<std::uint64_t>(scheme), c.shape);
-    auto& h = paths.h;
     const std::string name = c.scene + " scheme " + std::to_string(scheme) + " " +
                              std::to_string(c.shape.width) + "x" + std::to_string(c.shape.height);
-    ASSERT_TRUE(h.runUntilScene("scripts.menu"));
-    if (c.scene != "scripts.menu") {
-      h.app->func().openAtOnce(c.scene, scheme);
-      h.run(600ms);
-    }
-    paths.check(name + " start");
-    if (activity) {
-      ASSERT_TRUE(h.runUntilUnlocked(30s));
-      paths.check(name + " middle");
-      ASSERT_NE(player, nullptr) << "every page has a player";
-      Player p{h, {}};
-      p.listen();
-      player->play(p);
-      EXPECT_TRUE(h.app->global.win) << name << ": the player solves the page on the real pictures";
-      h.run(1200ms);
-    } else {
-      h.run(2s);
-      paths.check(name + " middle");
-      h.run(10s);
-    }
-    paths.check(name + " end");
+    walkPage(paths.h, c.scene, scheme, [&](Moment moment) { paths.check(name + " " + nameOf(moment)); });
     states += paths.states, largest = std::max(largest, paths.largest);
     largestThin = std::max(largestThin, paths.largestThin);
   }
