@@ -157,12 +157,13 @@ TEST_P(Contrast, EveryItemReadsOnEveryScheme) {
   double lowest = 1e9;
   std::string lowestItem;
   int items = 0;
+  // One app for all the schemes, so that the pictures are decoded once.
+  platform::Pictures pictures{MIREVO_RESOURCES};
+  AppHarness h(1, "desktop", &pictures);
+  auto target = platform::Headless::open(800, 480);
+  platform::Renderer renderer(target->renderer(), h.engine.root(), pictures, h.engine.stageSize,
+                              platform::Renderer::kDefaultBudget, platform::DrawingPath::Cpu);
   for (int scheme = 1; scheme <= 7; ++scheme) {
-    platform::Pictures pictures{MIREVO_RESOURCES};
-    AppHarness h(static_cast<std::uint64_t>(scheme), "desktop", &pictures);
-    auto target = platform::Headless::open(800, 480);
-    platform::Renderer renderer(target->renderer(), h.engine.root(), pictures, h.engine.stageSize,
-                                platform::Renderer::kDefaultBudget, platform::DrawingPath::Cpu);
     walkPage(h, c.scene, scheme, [&](Moment moment) {
       // At the start the curtains are still closed and the exercise is coming in.
       if (moment == Moment::Start) return;

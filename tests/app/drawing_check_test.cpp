@@ -104,14 +104,14 @@ TEST_P(DrawingPaths, DrawTheSamePage) {
   const Case& c = GetParam();
   int states = 0, largest = 0;
   std::size_t largestThin = 0;
+  // One app for all the schemes, so that the pictures are decoded once.
+  TwoPaths paths(1, c.shape);
   for (int scheme = 1; scheme <= (isActivity(c.scene) ? 7 : 1); ++scheme) {
-    TwoPaths paths(static_cast<std::uint64_t>(scheme), c.shape);
     const std::string name = c.scene + " scheme " + std::to_string(scheme) + " " +
                              std::to_string(c.shape.width) + "x" + std::to_string(c.shape.height);
     walkPage(paths.h, c.scene, scheme, [&](Moment moment) { paths.check(name + " " + nameOf(moment)); });
-    states += paths.states, largest = std::max(largest, paths.largest);
-    largestThin = std::max(largestThin, paths.largestThin);
   }
+  states = paths.states, largest = paths.largest, largestThin = paths.largestThin;
   std::cout << "[ drawing  ] " << c.scene << ' ' << c.shape.width << 'x' << c.shape.height << ": " << states
             << " states, the largest difference " << largest << ", the largest thin difference "
             << largestThin << " pixels\n";

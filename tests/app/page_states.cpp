@@ -32,7 +32,11 @@ bool isActivity(const std::string& scene) {
 }
 
 void walkPage(AppHarness& h, const std::string& scene, int scheme, const std::function<void(Moment)>& look) {
-  ASSERT_TRUE(h.runUntilScene("scripts.menu"));
+  // The first walk waits for the menu; a later one opens the page from wherever the last one left off.
+  if (h.scene() == "scripts.menuload") {
+    ASSERT_TRUE(h.runUntilScene("scripts.menu"));
+  }
+  while (h.engine.scenes.changing()) h.run(50ms);
   if (scene != "scripts.menu") {
     h.app->func().openAtOnce(scene, scheme);
     h.run(600ms);

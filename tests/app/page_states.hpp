@@ -19,8 +19,9 @@ const char* nameOf(Moment moment);
 const std::vector<std::string>& plainScreens();
 bool isActivity(const std::string& scene);
 
-// Opens the scene from the menu in the colour scheme (activities only) and calls look at each moment.
-// The player of an activity must solve it before its end.
+// Opens the scene in the colour scheme (activities only), from the menu the first time and from where
+// the last walk ended after that, and calls look at each moment. The player of an activity must solve
+// it before its end.
 void walkPage(AppHarness& h, const std::string& scene, int scheme, const std::function<void(Moment)>& look);
 
 }  // namespace testing_support

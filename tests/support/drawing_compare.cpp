@@ -35,8 +35,14 @@ int outside(const SDL_Surface& a, const SDL_Surface& b, int x, int y, int reach)
   return worst;
 }
 
-int differenceAt(const SDL_Surface& filtered, const SDL_Surface& nearest, int x, int y, int reach) {
-  return at(filtered, x, y) == at(nearest, x, y) ? 0 : outside(filtered, nearest, x, y, reach);
+// A pixel within the tolerance of the other drawing's own pixel there lies within the range, which
+// holds that pixel; only the others are held against the whole range.
+int differenceAt(const SDL_Surface& filtered, const SDL_Surface& nearest, int x, int y, int reach,
+                 int tolerance) {
+  const std::uint32_t p = at(filtered, x, y), q = at(nearest, x, y);
+  int plain = 0;
+  for (int k = 0; k < 3; ++k) plain = std::max(plain, std::abs(channel(p, k) - channel(q, k)));
+  return plain <= tolerance ? 0 : outside(filtered, nearest, x, y, reach);
 }
 
 }  // namespace
@@ -49,7 +55,7 @@ DrawingDifference compareDrawings(const SDL_Surface& a, const SDL_Surface& b, in
   std::vector<unsigned char> differs(d.pixels);
   for (int y = 0; y < a.h; ++y)
     for (int x = 0; x < a.w; ++x) {
-      const int v = differenceAt(a, b, x, y, reach);
+      const int v = differenceAt(a, b, x, y, reach, tolerance);
       differs[static_cast<std::size_t>(y * a.w + x)] = v > tolerance;
       if (v > d.largest) d.largest = v, d.x = x, d.y = y;
     }
@@ -101,7 +107,7 @@ bool saveComparison(const SDL_Surface& a, const SDL_Surface& b, const std::strin
   for (int y = 0; y < a.h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
     for (int x = 0; x < a.w; ++x) {
-      const auto v = static_cast<std::uint32_t>(std::min(255, differenceAt(a, b, x, y, reach) * 4));
+      const auto v = static_cast<std::uint32_t>(std::min(255, differenceAt(a, b, x, y, reach, 0) * 4));
       row[2 * a.w + x] = 0xff000000u | v << 16 | v << 8 | v;
     }
   }

@@ -28,10 +28,11 @@
 namespace testing_support {
 
 struct DrawingDifference {
-  int largest = 0;              // the largest difference of a channel outside the range, 0 to 255
-  int x = -1, y = -1;           // a pixel where it lies
-  std::size_t over = 0;         // pixels that differ by more than the tolerance, in patches with a core
-  std::size_t thin = 0;         // pixels that do so in patches without one
+  int largest = 0;       // the largest difference of a channel outside the range, 0 to 255, among the pixels
+                         // that differ from the other drawing's own by more than the tolerance
+  int x = -1, y = -1;    // a pixel where it lies
+  std::size_t over = 0;  // pixels that differ by more than the tolerance, in patches with a core
+  std::size_t thin = 0;  // pixels that do so in patches without one
   std::size_t largestThin = 0;  // the largest such patch
   std::size_t pixels = 0;       // pixels compared
 };
