@@ -40,6 +40,8 @@ std::vector<float> distanceInward(const std::vector<unsigned char>& inside, int 
   return d;
 }
 
+constexpr float kFringe = 2.5f;  // pixels
+
 }  // namespace
 
 void addRim(const Surface& s, const RimStyle& style) {
@@ -53,11 +55,16 @@ void addRim(const Surface& s, const RimStyle& style) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) inside[static_cast<std::size_t>(y * w + x)] = (row(y)[x] >> 24) >= 128;
   const std::vector<float> depth = distanceInward(inside, w, h);
+  std::vector<unsigned char> outside(inside.size());
+  for (std::size_t k = 0; k < inside.size(); ++k) outside[k] = !inside[k];
+  const std::vector<float> away = distanceInward(outside, w, h);
   const double full = style.full * kPixelsPerUnit, ease = style.ease * kPixelsPerUnit;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       uint32_t& p = row(y)[x];
       if ((p >> 24) == 0) continue;
+      // A faint glow or shadow further out than the anti-aliased fringe keeps its own colour.
+      if (away[static_cast<std::size_t>(y * w + x)] > kFringe) continue;
       // A pixel of the soft outer fringe lies as deep as its half-covered neighbour.
       const double d = std::max(0.5, static_cast<double>(depth[static_cast<std::size_t>(y * w + x)]));
       double t = std::clamp((d - full) / ease, 0.0, 1.0);

@@ -28,8 +28,8 @@ void addRims(const Paths& paths, Pictures& out);
 struct RimStyle {
   double full, ease, darkness;
 };
-inline constexpr RimStyle kPictureRim{4.5, 2.5, 0.28};
-inline constexpr RimStyle kFadedPictureRim{4.5, 2.5, 0.32};
+inline constexpr RimStyle kPictureRim{6.0, 2.5, 0.28};
+inline constexpr RimStyle kFadedPictureRim{6.0, 2.5, 0.32};
 void addRim(const Surface& s, const RimStyle& style);
 
 // Offers a picture unless one is already there.
