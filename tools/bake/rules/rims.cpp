@@ -42,6 +42,30 @@ std::vector<float> distanceInward(const std::vector<unsigned char>& inside, int 
 
 constexpr float kFringe = 2.5f;  // pixels
 
+// The largest of v within r of each pixel, along rows and then along columns.
+std::vector<float> nearbyMost(const std::vector<float>& v, int w, int h, int r) {
+  std::vector<float> across(v.size()), out(v.size());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float most = 0;
+      for (int i = std::max(0, x - r); i <= std::min(w - 1, x + r); ++i)
+        most = std::max(most, v[static_cast<std::size_t>(y * w + i)]);
+      across[static_cast<std::size_t>(y * w + x)] = most;
+    }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float most = 0;
+      for (int j = std::max(0, y - r); j <= std::min(h - 1, y + r); ++j)
+        most = std::max(most, across[static_cast<std::size_t>(j * w + x)]);
+      out[static_cast<std::size_t>(y * w + x)] = most;
+    }
+  return out;
+}
+
+// Of a part thinner than the band, the band takes at most this share of its half-width, so that a
+// thin part (a xylophone's bar, an anchor's arm, a giraffe's leg) keeps its own colour inside.
+constexpr double kThinShare = 0.4;
+
 }  // namespace
 
 void addRim(const Surface& s, const RimStyle& style) {
@@ -59,6 +83,10 @@ void addRim(const Surface& s, const RimStyle& style) {
   for (std::size_t k = 0; k < inside.size(); ++k) outside[k] = !inside[k];
   const std::vector<float> away = distanceInward(outside, w, h);
   const double full = style.full * kPixelsPerUnit, ease = style.ease * kPixelsPerUnit;
+  // How deep the picture gets near each pixel: half the width of the part it lies in, as far as it
+  // matters (a part wide enough for the whole band).
+  const std::vector<float> halfWidth =
+      nearbyMost(depth, w, h, static_cast<int>(std::ceil((full + ease) / kThinShare)));
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       uint32_t& p = row(y)[x];
@@ -67,7 +95,9 @@ void addRim(const Surface& s, const RimStyle& style) {
       if (away[static_cast<std::size_t>(y * w + x)] > kFringe) continue;
       // A pixel of the soft outer fringe lies as deep as its half-covered neighbour.
       const double d = std::max(0.5, static_cast<double>(depth[static_cast<std::size_t>(y * w + x)]));
-      double t = std::clamp((d - full) / ease, 0.0, 1.0);
+      const double part = kThinShare * halfWidth[static_cast<std::size_t>(y * w + x)] / (full + ease);
+      const double scale = std::min(1.0, part);
+      double t = std::clamp((d - full * scale) / (ease * scale), 0.0, 1.0);
       t = t * t * (3 - 2 * t);  // eased, so that the band has no edge of its own inside
       const double k = style.darkness + (1 - style.darkness) * t;
       // Colours are premultiplied, so a shade is each channel scaled alike.
@@ -88,7 +118,7 @@ void addRims(const Paths&, Pictures& out) {
     if (!word && !animal) continue;
     const RimStyle style = faded.count(path) ? kFadedPictureRim : kPictureRim;
     std::ostringstream recipe;
-    recipe << "rim v1|" << style.full << "|" << style.ease << "|" << style.darkness << "|" << picture.recipe;
+    recipe << "rim v3|" << style.full << "|" << style.ease << "|" << style.darkness << "|" << picture.recipe;
     picture.recipe = recipe.str();
     picture.draw = [draw = picture.draw, style] {
       Surface s = draw();
