@@ -120,5 +120,33 @@ TEST(RuleMade, DrawnPicturesWinAndFadedVariantsFollowThem) {
   fs::remove_all(dir);
 }
 
+TEST(RuleMade, WordPicturesGetADarkerEdgeOfTheirOwnColour) {
+  const fs::path dir = fs::temp_directory_path() / ("mirevo-rim-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "imgs/vocabulary");
+  // A red square with a faint glow beside it, away from its edge.
+  std::ofstream(dir / "imgs/vocabulary/yak.png.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
+      << R"(<rect x="20" y="20" width="80" height="100" fill="#c04020"/>)"
+      << R"(<rect x="115" y="20" width="20" height="20" fill="#ffffff" fill-opacity="0.3"/></svg>)";
+  Pictures out = scanPictureSources(dir);
+  Paths p = systemPaths();
+  p.nodeModules = dir / "none";
+  addVariants(p, out);
+  addRims(p, out);
+  for (const char* name : {"yak", "yak_mo"}) {
+    const Surface s = out.at(std::string("imgs/vocabulary/") + name + ".png").draw();
+    const uint32_t body = pixel(s, 120, 140), edge = pixel(s, 42, 140), glow = pixel(s, 250, 60);
+    EXPECT_EQ(edge >> 24, 255u) << name;
+    // Each channel of the edge is a fixed fraction of the body's: a shade of the same colour.
+    for (int shift : {16, 8})
+      EXPECT_NEAR(((edge >> shift) & 0xff) / double((body >> shift) & 0xff),
+                  (std::string(name) == "yak" ? kPictureRim : kFadedPictureRim).darkness, 0.02)
+          << name;
+    EXPECT_EQ(glow >> 24, 77u) << name;
+    EXPECT_GT(glow & 0xff, 60u) << name << ": the glow keeps its colour";
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace bake::rules
