@@ -185,6 +185,17 @@ TEST_P(Contrast, EveryItemReadsOnEveryScheme) {
             done[j] = true;
             layers.push_back(const_cast<engine::DisplayObject*>(leaves[j].object));
           }
+        // A picture that something drawn later covers whole (fruit in a basket that is drawn over
+        // it) is not read there. The page frame, a border round a clear window as large as the
+        // stage, covers nothing.
+        const bool covered = std::any_of(leaves.begin() + static_cast<std::ptrdiff_t>(i) + 1, leaves.end(),
+                                         [&](const engine::Leaf& above) {
+                                           return !readable(above) && above.alpha > 0.5 &&
+                                                  above.box.width() * above.box.height() < 800 * 480 / 2 &&
+                                                  above.box.contains({leaf.box.left, leaf.box.top}) &&
+                                                  above.box.contains({leaf.box.right, leaf.box.bottom});
+                                         });
+        if (covered) continue;
         for (auto* l : layers) l->isVisible = false;
         renderer.draw();
         for (auto* l : layers) l->isVisible = true;
