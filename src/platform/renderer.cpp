@@ -204,7 +204,7 @@ void Renderer::record(const Command& c) {
     }
     case Kind::Text: {
       const auto& t = static_cast<const engine::Text&>(obj);
-      put(s, t.text), put(s, t.font), put(s, t.size), put(s, t.color);
+      put(s, t.text), put(s, t.font), put(s, t.size), put(s, t.color), put(s, t.outline);
       break;
     }
   }
@@ -496,19 +496,39 @@ void Renderer::drawText(const engine::Text& text, const Affine& m, SDL_Color col
   const int pixels = std::clamp(static_cast<int>(std::lround(text.size * std::max(scaleX(m), scaleY(m)))), 1,
                                 kMaxFontPixels);
   const std::string file = pictures_.fontFile(text.font).string();
-  std::string key = "text:" + file + '@' + std::to_string(pixels) + ':' + text.text;
+  const int outline =
+      text.outline > 0 ? std::max(1, static_cast<int>(std::lround(text.outline * pixels / text.size))) : 0;
+  std::string key =
+      "text:" + file + '@' + std::to_string(pixels) + 'o' + std::to_string(outline) + ':' + text.text;
   auto* tex = cache_.find(key);
   if (!tex) {
     SurfacePtr s;
     if (TTF_Font* font = pictures_.font(text.font, pixels)) {
-      // White, so the colour and the tint come from the vertices.
-      const SDL_Color white{255, 255, 255, 255};
-      SurfacePtr raw;
-      if (text.text.find('\n') != std::string::npos) {
-        TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
-        raw.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), white, 0));
-      } else {
-        raw.reset(TTF_RenderUTF8_Blended(font, text.text.c_str(), white));
+      // White, so the colour and the tint come from the vertices; the outline is dark, so that a tint
+      // leaves it dark.
+      const SDL_Color white{255, 255, 255, 255}, ink{41, 28, 77, 255};
+      auto print = [&](SDL_Color colour) {
+        SurfacePtr out;
+        if (text.text.find('\n') != std::string::npos) {
+          TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+          out.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), colour, 0));
+        } else {
+          out.reset(TTF_RenderUTF8_Blended(font, text.text.c_str(), colour));
+        }
+        return out;
+      };
+      SurfacePtr raw = print(white);
+      if (raw && outline > 0) {
+        // The font is shared: its outline is set only while this text is printed.
+        TTF_SetFontOutline(font, outline);
+        SurfacePtr back = print(ink);
+        TTF_SetFontOutline(font, 0);
+        if (back) {
+          SDL_SetSurfaceBlendMode(raw.get(), SDL_BLENDMODE_BLEND);
+          SDL_Rect at{outline, outline, raw->w, raw->h};
+          SDL_BlitSurface(raw.get(), nullptr, back.get(), &at);
+          raw = std::move(back);
+        }
       }
       if (raw) s.reset(SDL_ConvertSurfaceFormat(raw.get(), kPixelFormat, 0));
       if (s) s = padAndBleed(*s);
