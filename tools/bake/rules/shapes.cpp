@@ -1,7 +1,8 @@
 // Shape and polygon pairs on 184 x 184 canvases: the lower layer is the rim with a soft shadow, the
 // upper layer the white body that pages tint. The rim is a dark outer band, which parts the shape
 // from a pale page, round a light inner band, which parts it from a dark one (and which takes the
-// colour when a page tints the rim). Also the circle of the circle numbers.
+// colour when a page tints the rim), and a thin dark line against the body. Also the circle of the
+// circle numbers.
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -14,11 +15,11 @@ namespace {
 constexpr double kCanvas = 184, kMid = kCanvas / 2;
 // The bands as they show outside the body. They are wide because shapes are often shown at a
 // quarter of their size (the disc of a circle number of 40): each band is then still two pixels.
-constexpr double kDark = 9, kLight = 7, kShadow = 3;
+constexpr double kDark = 8, kLight = 6, kLine = 2, kShadow = 3;
 
 // The bodies are shrunk about the centre so that the rim and the shadow stay on the canvas: the
 // widest bodies come out about a tenth smaller than the canvas allows without a rim.
-constexpr double kReach = kMid - 1 - kShadow - kDark - kLight;
+constexpr double kReach = kMid - 1 - kShadow - kDark - kLight - kLine;
 
 using Polygon = std::vector<std::pair<double, double>>;  // empty: the circle
 
@@ -68,7 +69,7 @@ std::string describe(const Polygon& p) {
 }
 
 Picture lower(const Polygon& p) {
-  return Picture{{}, "shape lower v2|" + describe(p), [p] {
+  return Picture{{}, "shape lower v3|" + describe(p), [p] {
                    Surface s = newSurface(kCanvas, kCanvas);
                    Context c = unitContext(s);
                    cairo_t* cr = c.get();
@@ -76,7 +77,7 @@ Picture lower(const Polygon& p) {
                    // Strokes are centred on the edge: each shows half its width outside the body.
                    outline(cr, p, kShadow);
                    cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
-                   cairo_set_line_width(cr, 2 * (kDark + kLight));
+                   cairo_set_line_width(cr, 2 * (kDark + kLight + kLine));
                    cairo_stroke_preserve(cr);
                    cairo_fill(cr);
                    outline(cr, p);
@@ -85,7 +86,13 @@ Picture lower(const Polygon& p) {
                    cairo_fill(cr);
                    outline(cr, p);
                    cairo_set_source_rgb(cr, 0.96, 0.96, 0.97);
-                   cairo_set_line_width(cr, 2 * kLight);
+                   cairo_set_line_width(cr, 2 * (kLight + kLine));
+                   cairo_stroke(cr);
+                   // A thin dark line between the light band and the body: a light band blending
+                   // straight into a grey body would pass through the colour of a pale page.
+                   outline(cr, p);
+                   cairo_set_source_rgb(cr, kInk.r, kInk.g, kInk.b);
+                   cairo_set_line_width(cr, 2 * kLine);
                    cairo_stroke(cr);
                    return s;
                  }};
