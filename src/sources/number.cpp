@@ -117,7 +117,7 @@ DiscNumberRef Number::disc(int n, double size, bool square, std::array<int, 3> c
   group->built_ = group->current_ = colour;
   // The digits fill about three fifths of the disc's body across: smaller, the digits of the small
   // discs (counting badges of 40, fruit numbers) were too small to read.
-  const double digits = n < 10 ? 130 : n < 100 ? 110 : 90;
+  const double digits = n < 10 ? 130 : n < 100 ? 100 : 80;
   group->obj = createnum(n, {.size = digits, .img = &app_.imgs().smallnum});
   if (group->obj) group->insert(group->obj);
   group->setScale(size / 100);

@@ -138,7 +138,6 @@ Balance::WeightRef Balance::weight(int kl, engine::Point at) {
   if (w->square->obj) w->square->obj->alpha = 0;
   w->obj->insert(w->square);
   w->label = engine().display.text(w->obj.get(), "", 0, 0, "", 20);
-  w->label->outline = 1.5;  // black on the weight, and a dark edge where it crosses the weight's rim
   app().ScalseObj(*w->label);
   paint(*w, kl);
   w->obj->moveTo(at);
