@@ -5,6 +5,7 @@
 
 #include "config.hpp"
 #include "launch.hpp"
+#include "platform/preload.hpp"
 #include "platform/renderer.hpp"
 #include "platform/window.hpp"
 
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
   }
 
   platform::Renderer renderer(window->renderer(), engine.root(), *launch->pictures);
+  platform::Preloader preloader(engine, *launch->pictures, renderer,
+                                launch->resources / platform::kPagePicturesFile);
   window->setHandlers({
       .touch =
           [&engine](engine::Phase phase, int finger, engine::Point p) {

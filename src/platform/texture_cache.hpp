@@ -29,6 +29,8 @@ class TextureCache {
 
   // The entry, now the most recently used; null when there is none.
   CachedTexture* find(const std::string& key);
+  // Whether there is an entry, leaving the order of use as it is.
+  bool contains(const std::string& key) const { return index_.count(key) > 0; }
   // Stores the entry and evicts others to stay within the budget; gives the stored entry.
   CachedTexture* put(const std::string& key, CachedTexture entry);
   void clear();
