@@ -29,6 +29,9 @@ Preloader::~Preloader() {
 
 void Preloader::expect(const std::string& scene) {
   if (!lists_) lists_ = PagePictures::load(listFile_);
+  if (scene != lastExpected_) renderer_.spareNoLonger();
+  lastExpected_ = scene;
+  expectedOnce_.insert(scene);
   std::size_t budget = options_.budget;
   // What this run showed of the page first: made at this output's own sizes.
   if (auto it = seen_.find(scene); it != seen_.end())
@@ -48,7 +51,7 @@ void Preloader::beforeDraw() {
     lookBudget_ = options_.budget;
     nextLook_ = engine_.now();
   }
-  if (engine_.now() >= nextLook_) {
+  if (engine_.now() >= nextLook_ && expectedOnce_.count(engine_.scenes.currentName())) {
     nextLook_ = engine_.now() + options_.lookEvery;
     lookOverStage();
   }

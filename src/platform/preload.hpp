@@ -4,7 +4,7 @@
 // `expect`); its pictures are then those of the page's list among the resources and those it showed
 // on earlier visits in this run, made off the drawing thread at the sizes the renderer will draw
 // them, and handed to the renderer's cache at the start of a frame. Pictures a page holds hidden, to
-// show later, are found by a look over the stage every quarter of a second.
+// show later, are found by a look over the expected pages every quarter of a second.
 //
 // Bounded: a page gets at most `budget` bytes of pictures made ahead, half the renderer's cache by
 // default, so that the page on screen keeps its own.
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -29,7 +30,7 @@ class Preloader {
  public:
   struct Options {
     std::size_t budget = Renderer::kDefaultBudget / 2;  // bytes made ahead for one page
-    int threads = 2;
+    int threads = 1;  // a page's pictures take a fraction of the seconds its closing lasts
     engine::Duration lookEvery = std::chrono::milliseconds(250);  // of virtual time
   };
 
@@ -71,6 +72,8 @@ class Preloader {
   std::map<std::string, std::vector<std::pair<std::string, Levels>>> seen_;
   std::unordered_set<std::string> asked_;  // level keys asked for and not yet stored
   PicturePreparer preparer_;
+  std::string lastExpected_;
+  std::set<std::string> expectedOnce_;     // pages are looked over; the menu and the rest are not
   const engine::Scene* looked_ = nullptr;  // the scene on screen at the last look
   engine::Time nextLook_{};
   std::size_t lookBudget_ = 0;

@@ -230,6 +230,7 @@ void Renderer::keepPictureLevel(const std::string& path, int level, SurfacePtr p
   if (cache_.contains(key)) return;
   const auto* tex = store(key, std::move(prepared), 1, 0, 0, cpu_);
   if (tex->valid()) levelSizes_[key] = {tex->width, tex->height};
+  cache_.spare(key);
 }
 
 bool Renderer::drawIfChanged() {

@@ -74,8 +74,10 @@ class Renderer {
     return cache_.contains(levelKey(path, level));
   }
   // Stores a picture level made elsewhere as pictureLevel makes it: halved, padded and bled, and
-  // premultiplied when drawing on the CPU.
+  // premultiplied when drawing on the CPU. It is spared by the cache until first drawn, or until
+  // spareNoLonger() when another page is coming.
   void keepPictureLevel(const std::string& path, int level, SurfacePtr prepared);
+  void spareNoLonger() { cache_.spareNoLonger(); }
   // The half-size copy drawn for a picture of pw x ph pixels shrunk by shrink texels an output pixel.
   static int levelOf(double shrink, double pw, double ph);
   static std::string levelKey(const std::string& path, int level);

@@ -1,11 +1,14 @@
 #include "platform/texture_cache.hpp"
 
+#include <iterator>
+
 namespace platform {
 
 CachedTexture* TextureCache::find(const std::string& key) {
   auto it = index_.find(key);
   if (it == index_.end()) return nullptr;
   order_.splice(order_.begin(), order_, it->second);
+  it->second->ahead = false;
   return &it->second->entry;
 }
 
@@ -19,14 +22,28 @@ CachedTexture* TextureCache::put(const std::string& key, CachedTexture entry) {
   entry.id = ++lastId_;
   order_.push_front({key, std::move(entry)});
   index_[key] = order_.begin();
-  // The newest entry stays even when it alone is over the budget: it is about to be drawn.
-  while (bytes_ > budget_ && order_.size() > 1) {
-    auto& last = order_.back();
-    bytes_ -= last.entry.bytes();
-    index_.erase(last.key);
-    order_.pop_back();
+  // The newest entry stays even when it alone is over the budget: it is about to be drawn. Those
+  // made ahead go last.
+  for (bool spareAhead : {true, false}) {
+    for (auto it = std::prev(order_.end()); bytes_ > budget_ && it != order_.begin();) {
+      const auto older = std::prev(it);
+      if (!(spareAhead && it->ahead)) {
+        bytes_ -= it->entry.bytes();
+        index_.erase(it->key);
+        order_.erase(it);
+      }
+      it = older;
+    }
   }
   return &order_.front().entry;
+}
+
+void TextureCache::spare(const std::string& key) {
+  if (auto it = index_.find(key); it != index_.end()) it->second->ahead = true;
+}
+
+void TextureCache::spareNoLonger() {
+  for (auto& node : order_) node.ahead = false;
 }
 
 void TextureCache::clear() {

@@ -1,6 +1,7 @@
 #pragma once
 // Textures kept for drawing, under a byte budget: when a new one would go over it, the ones used
-// longest ago go first. An entry without a texture remembers that a picture could not be made.
+// longest ago go first, but for those made ahead of a page that has not yet used them. An entry
+// without a texture remembers that a picture could not be made.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +34,10 @@ class TextureCache {
   bool contains(const std::string& key) const { return index_.count(key) > 0; }
   // Stores the entry and evicts others to stay within the budget; gives the stored entry.
   CachedTexture* put(const std::string& key, CachedTexture entry);
+  // The entry, made ahead of its use, is evicted only when nothing else is left to go, until it is
+  // first found or spareNoLonger() is called.
+  void spare(const std::string& key);
+  void spareNoLonger();
   void clear();
 
   std::size_t bytes() const { return bytes_; }
@@ -43,6 +48,7 @@ class TextureCache {
   struct Node {
     std::string key;
     CachedTexture entry;
+    bool ahead = false;
   };
   std::size_t budget_;
   std::size_t bytes_ = 0;

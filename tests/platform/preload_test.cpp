@@ -131,3 +131,32 @@ TEST(Preloader, APageGetsNoMoreThanItsBudgetAndAPictureOfAnEarlierVisitComesBack
   EXPECT_TRUE(s.renderer.hasPictureLevel("ball.png", 1));
   EXPECT_FALSE(s.renderer.hasPictureLevel("backdrop.png", 0)) << "still over the budget";
 }
+
+// What a coming page was given stays while the page on screen fills the cache, until the page draws
+// it or another page is expected.
+TEST(TextureCache, AnEntryMadeAheadGoesLastUntilItIsFirstUsed) {
+  auto entry = [] {
+    platform::CachedTexture t;
+    t.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, platform::kPixelFormat));
+    t.width = t.height = 10;
+    return t;
+  };
+  platform::TextureCache cache(800);  // two 10 x 10 entries
+  cache.put("ahead", entry());
+  cache.spare("ahead");
+  for (const char* key : {"b", "c", "d"}) cache.put(key, entry());
+  EXPECT_TRUE(cache.contains("ahead"));
+  EXPECT_FALSE(cache.contains("c"));
+  EXPECT_EQ(cache.bytes(), 800u);
+  ASSERT_NE(cache.find("ahead"), nullptr);  // drawn: an entry like any other from now on
+  cache.put("e", entry());
+  cache.put("f", entry());
+  EXPECT_FALSE(cache.contains("ahead"));
+
+  cache.put("g", entry());
+  cache.spare("g");
+  cache.spareNoLonger();
+  cache.put("h", entry());
+  cache.put("i", entry());
+  EXPECT_FALSE(cache.contains("g"));
+}
