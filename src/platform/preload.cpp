@@ -48,7 +48,8 @@ void Preloader::beforeDraw() {
   const engine::Scene* scene = engine_.scenes.current();
   if (scene != looked_) {
     looked_ = scene;
-    lookBudget_ = options_.budget;
+    lookedAt_.clear();
+    lookBudget_ = options_.budget / 2;
     nextLook_ = engine_.now();
   }
   if (engine_.now() >= nextLook_ && expectedOnce_.count(engine_.scenes.currentName())) {
@@ -57,13 +58,15 @@ void Preloader::beforeDraw() {
   }
 }
 
-// Pictures waiting hidden or transparent, to be shown soon: at the size they stand at now, and at
-// the size their own scale would give at 1, where an entrance grows them from nothing.
+// Pictures waiting hidden or transparent, to be shown soon: at the size they stand at when first
+// seen, and at the size their own scale would give at 1, where an entrance grows them from nothing.
 void Preloader::lookOverStage() {
   if (!engine_.root()) return;
   const std::string scene = engine_.scenes.currentName();
   forEachPicture(*engine_.root(), true,
                  [&](const engine::Image& image, const engine::Affine& stage, const engine::Affine& parent) {
+                   // Once a visit: what the cache lets go later is not fought for.
+                   if (!lookedAt_.insert(image.path).second) return;
                    const auto size = pictures_.picture(image.path);
                    const double now = stageShrink(image, stage, size);
                    const engine::Affine unscaled = parent * engine::Affine::translate(image.x, image.y) *
@@ -94,7 +97,8 @@ void Preloader::ask(const std::string& path, Levels levels, std::size_t& budget)
   int first = levels.last + 1, last = levels.first - 1;
   std::size_t bytes = 0;
   for (int level = levels.first; level <= levels.last; ++level) {
-    if (renderer_.hasPictureLevel(path, level) || asked_.count(Renderer::levelKey(path, level))) continue;
+    // One the cache has already is kept there, as if the page drew it.
+    if (renderer_.holdPictureLevel(path, level) || asked_.count(Renderer::levelKey(path, level))) continue;
     first = std::min(first, level), last = std::max(last, level);
     const double w = size.width * kPixelsPerUnit / (1 << level) + 2 * kPad;
     const double h = size.height * kPixelsPerUnit / (1 << level) + 2 * kPad;

@@ -6,8 +6,9 @@
 // them, and handed to the renderer's cache at the start of a frame. Pictures a page holds hidden, to
 // show later, are found by a look over the expected pages every quarter of a second.
 //
-// Bounded: a page gets at most `budget` bytes of pictures made ahead, half the renderer's cache by
-// default, so that the page on screen keeps its own.
+// Bounded: a page gets at most one and a half times `budget` bytes of pictures made ahead, half the
+// renderer's cache by default, and the cache spares at most half of itself for a coming page, so
+// that the page on screen keeps the rest.
 
 #include <chrono>
 #include <cstddef>
@@ -29,7 +30,9 @@ namespace platform {
 class Preloader {
  public:
   struct Options {
-    std::size_t budget = Renderer::kDefaultBudget / 2;  // bytes made ahead for one page
+    // Bytes made ahead of a page when it is expected, and half as many again for what a look finds
+    // on it: the pictures every page shows, its backgrounds and curtains, take most of it.
+    std::size_t budget = Renderer::kDefaultBudget / 2;
     int threads = 1;  // a page's pictures take a fraction of the seconds its closing lasts
     engine::Duration lookEvery = std::chrono::milliseconds(250);  // of virtual time
   };
@@ -73,8 +76,9 @@ class Preloader {
   std::unordered_set<std::string> asked_;  // level keys asked for and not yet stored
   PicturePreparer preparer_;
   std::string lastExpected_;
-  std::set<std::string> expectedOnce_;     // pages are looked over; the menu and the rest are not
-  const engine::Scene* looked_ = nullptr;  // the scene on screen at the last look
+  std::set<std::string> expectedOnce_;        // pages are looked over; the menu and the rest are not
+  const engine::Scene* looked_ = nullptr;     // the scene on screen at the last look
+  std::unordered_set<std::string> lookedAt_;  // the pictures it was seen to hold
   engine::Time nextLook_{};
   std::size_t lookBudget_ = 0;
 };

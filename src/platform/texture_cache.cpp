@@ -8,13 +8,14 @@ CachedTexture* TextureCache::find(const std::string& key) {
   auto it = index_.find(key);
   if (it == index_.end()) return nullptr;
   order_.splice(order_.begin(), order_, it->second);
-  it->second->ahead = false;
+  if (it->second->ahead) spared_ -= it->second->entry.bytes(), it->second->ahead = false;
   return &it->second->entry;
 }
 
 CachedTexture* TextureCache::put(const std::string& key, CachedTexture entry) {
   if (auto it = index_.find(key); it != index_.end()) {
     bytes_ -= it->second->entry.bytes();
+    if (it->second->ahead) spared_ -= it->second->entry.bytes();
     order_.erase(it->second);
     index_.erase(it);
   }
@@ -29,6 +30,7 @@ CachedTexture* TextureCache::put(const std::string& key, CachedTexture entry) {
       const auto older = std::prev(it);
       if (!(spareAhead && it->ahead)) {
         bytes_ -= it->entry.bytes();
+        if (it->ahead) spared_ -= it->entry.bytes();
         index_.erase(it->key);
         order_.erase(it);
       }
@@ -38,18 +40,26 @@ CachedTexture* TextureCache::put(const std::string& key, CachedTexture entry) {
   return &order_.front().entry;
 }
 
-void TextureCache::spare(const std::string& key) {
-  if (auto it = index_.find(key); it != index_.end()) it->second->ahead = true;
+bool TextureCache::spare(const std::string& key) {
+  auto it = index_.find(key);
+  if (it == index_.end()) return false;
+  Node& node = *it->second;
+  if (node.ahead) return true;
+  if (spared_ + node.entry.bytes() > budget_ / 2) return false;
+  node.ahead = true;
+  spared_ += node.entry.bytes();
+  return true;
 }
 
 void TextureCache::spareNoLonger() {
   for (auto& node : order_) node.ahead = false;
+  spared_ = 0;
 }
 
 void TextureCache::clear() {
   order_.clear();
   index_.clear();
-  bytes_ = 0;
+  bytes_ = spared_ = 0;
 }
 
 }  // namespace platform

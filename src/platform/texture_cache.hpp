@@ -35,9 +35,11 @@ class TextureCache {
   // Stores the entry and evicts others to stay within the budget; gives the stored entry.
   CachedTexture* put(const std::string& key, CachedTexture entry);
   // The entry, made ahead of its use, is evicted only when nothing else is left to go, until it is
-  // first found or spareNoLonger() is called.
-  void spare(const std::string& key);
+  // first found or spareNoLonger() is called; at most half the budget is spared so, for the frames
+  // drawn meanwhile need the rest. False when the entry is not spared.
+  bool spare(const std::string& key);
   void spareNoLonger();
+  std::size_t spared() const { return spared_; }
   void clear();
 
   std::size_t bytes() const { return bytes_; }
@@ -51,7 +53,7 @@ class TextureCache {
     bool ahead = false;
   };
   std::size_t budget_;
-  std::size_t bytes_ = 0;
+  std::size_t bytes_ = 0, spared_ = 0;
   std::uint64_t lastId_ = 0;
   std::list<Node> order_;  // most recently used first
   std::unordered_map<std::string, std::list<Node>::iterator> index_;

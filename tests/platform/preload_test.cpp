@@ -133,7 +133,7 @@ TEST(Preloader, APageGetsNoMoreThanItsBudgetAndAPictureOfAnEarlierVisitComesBack
 }
 
 // What a coming page was given stays while the page on screen fills the cache, until the page draws
-// it or another page is expected.
+// it or another page is expected; no more than half the cache is spared so.
 TEST(TextureCache, AnEntryMadeAheadGoesLastUntilItIsFirstUsed) {
   auto entry = [] {
     platform::CachedTexture t;
@@ -141,22 +141,23 @@ TEST(TextureCache, AnEntryMadeAheadGoesLastUntilItIsFirstUsed) {
     t.width = t.height = 10;
     return t;
   };
-  platform::TextureCache cache(800);  // two 10 x 10 entries
-  cache.put("ahead", entry());
-  cache.spare("ahead");
-  for (const char* key : {"b", "c", "d"}) cache.put(key, entry());
+  platform::TextureCache cache(2000);  // five 10 x 10 entries
+  for (const char* key : {"ahead", "also", "more"}) cache.put(key, entry());
+  EXPECT_TRUE(cache.spare("ahead"));
+  EXPECT_TRUE(cache.spare("also"));
+  EXPECT_FALSE(cache.spare("more")) << "over half the budget";
+  for (const char* key : {"b", "c", "d", "e", "f"}) cache.put(key, entry());
   EXPECT_TRUE(cache.contains("ahead"));
-  EXPECT_FALSE(cache.contains("c"));
-  EXPECT_EQ(cache.bytes(), 800u);
+  EXPECT_TRUE(cache.contains("also"));
+  EXPECT_FALSE(cache.contains("more"));
+  EXPECT_EQ(cache.bytes(), 2000u);
   ASSERT_NE(cache.find("ahead"), nullptr);  // drawn: an entry like any other from now on
-  cache.put("e", entry());
-  cache.put("f", entry());
+  EXPECT_EQ(cache.spared(), 400u);
+  for (const char* key : {"g", "h", "i", "j", "k"}) cache.put(key, entry());
   EXPECT_FALSE(cache.contains("ahead"));
 
-  cache.put("g", entry());
-  cache.spare("g");
+  EXPECT_TRUE(cache.spare("k"));
   cache.spareNoLonger();
-  cache.put("h", entry());
-  cache.put("i", entry());
-  EXPECT_FALSE(cache.contains("g"));
+  for (const char* key : {"l", "m", "n", "o", "p"}) cache.put(key, entry());
+  EXPECT_FALSE(cache.contains("k"));
 }

@@ -71,14 +71,16 @@ struct Stage {
   // in the app, where the sequencer names the next page while the last one closes (3 s of praise
   // and 1.4 s of curtains) or the bus leaves the menu (2 s): the page is named, and frames are drawn
   // at the display's pace until its pictures are made, but no longer than the closing lasts.
-  double change(const std::string& name, int scheme) {
+  double change(const std::string& name, int scheme, SceneFigures& onScreen) {
     engine().scenes.expect(name);
     const Stopwatch closing;
     while (preloader && !preloader->idle() && closing.ms() < kClosingMs && !closed) {
       pump();
       const Stopwatch frame;
       engine().advance(kFrame);
-      renderer->drawIfChanged();
+      const Stopwatch draw;
+      if (renderer->drawIfChanged())
+        onScreen.drawMs.push_back(draw.ms()), onScreen.drawCpuMs.push_back(draw.cpuMs());
       const double left = 1000.0 / engine::kFramesPerSecond - frame.ms();
       if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
     }
@@ -148,7 +150,7 @@ PlayFigures play(const PlayOptions& o) {
   const int tapFrames = std::max(1, static_cast<int>(o.tapEvery * engine::kFramesPerSecond));
   for (std::size_t i = 0; i < names.size() && !st.closed; ++i) {
     SceneFigures s{names[i]};
-    s.firstChangeMs = st.change(names[i], static_cast<int>(i % 7) + 1);
+    s.firstChangeMs = st.change(names[i], static_cast<int>(i % 7) + 1, f.scenes.back());
     for (int n = 1; n <= frames && !st.closed; ++n) {
       if (n % tapFrames == 0) st.tap();
       st.frame(s);
@@ -165,7 +167,8 @@ PlayFigures play(const PlayOptions& o) {
   }
   // Every page once more, now that it has been seen.
   for (std::size_t i = 0; i < names.size() && !st.closed; ++i) {
-    f.scenes[i + 1].againChangeMs = st.change(names[i], static_cast<int>(i % 7) + 1);
+    f.scenes[i + 1].againChangeMs =
+        st.change(names[i], static_cast<int>(i % 7) + 1, f.scenes[i ? i : names.size()]);
     st.frame(f.scenes[i + 1]);
   }
   rusage use{};

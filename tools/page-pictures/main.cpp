@@ -17,7 +17,7 @@
 int main(int argc, char** argv) {
   CLI::App cli{"mirevo-page-pictures: which pictures each page draws."};
   std::string resources, out;
-  int plays = 3;
+  int plays = 8;
   double seconds = 6;
   cli.add_option("--resources", resources, "the resource folder")->required();
   cli.add_option("--out", out, "the file to write")->required();
