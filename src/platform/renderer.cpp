@@ -230,10 +230,11 @@ void Renderer::keepPictureLevel(const std::string& path, int level, SurfacePtr p
   if (cache_.contains(key)) return;
   const auto* tex = store(key, std::move(prepared), 1, 0, 0, cpu_);
   if (tex->valid()) levelSizes_[key] = {tex->width, tex->height};
-  cache_.spare(key);
+  cache_.spare(key, true);
 }
 
 bool Renderer::drawIfChanged() {
+  cache_.beginFrame();
   if (beforeDraw) beforeDraw();
   collect();
   if (snapshot_ == last_) return false;
@@ -242,6 +243,7 @@ bool Renderer::drawIfChanged() {
 }
 
 void Renderer::draw() {
+  cache_.beginFrame();
   if (beforeDraw) beforeDraw();
   collect();
   render();

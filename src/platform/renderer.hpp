@@ -75,10 +75,7 @@ class Renderer {
   }
   // Spares a cached picture level for a page about to draw it, as if it had just been made ahead;
   // false when it is not cached.
-  bool holdPictureLevel(const std::string& path, int level) {
-    const std::string key = levelKey(path, level);
-    return cache_.find(key) && (cache_.spare(key), true);
-  }
+  bool holdPictureLevel(const std::string& path, int level) { return cache_.spare(levelKey(path, level)); }
   // Stores a picture level made elsewhere as pictureLevel makes it: halved, padded and bled, and
   // premultiplied when drawing on the CPU. It is spared by the cache until first drawn, or until
   // spareNoLonger() when another page is coming.

@@ -1,5 +1,6 @@
 #include "platform/texture_cache.hpp"
 
+#include <algorithm>
 #include <iterator>
 
 namespace platform {
@@ -9,7 +10,18 @@ CachedTexture* TextureCache::find(const std::string& key) {
   if (it == index_.end()) return nullptr;
   order_.splice(order_.begin(), order_, it->second);
   if (it->second->ahead) spared_ -= it->second->entry.bytes(), it->second->ahead = false;
+  used(*it->second);
   return &it->second->entry;
+}
+
+void TextureCache::used(Node& node) {
+  if (node.frame != frame_) frameBytes_ += node.entry.bytes(), node.frame = frame_;
+}
+
+void TextureCache::beginFrame() {
+  if (frameBytes_) lastFrameBytes_ = frameBytes_;
+  frameBytes_ = 0;
+  ++frame_;
 }
 
 CachedTexture* TextureCache::put(const std::string& key, CachedTexture entry) {
@@ -23,6 +35,7 @@ CachedTexture* TextureCache::put(const std::string& key, CachedTexture entry) {
   entry.id = ++lastId_;
   order_.push_front({key, std::move(entry)});
   index_[key] = order_.begin();
+  used(order_.front());
   // The newest entry stays even when it alone is over the budget: it is about to be drawn. Those
   // made ahead go last.
   for (bool spareAhead : {true, false}) {
@@ -40,14 +53,17 @@ CachedTexture* TextureCache::put(const std::string& key, CachedTexture entry) {
   return &order_.front().entry;
 }
 
-bool TextureCache::spare(const std::string& key) {
+bool TextureCache::spare(const std::string& key, bool madeAhead) {
   auto it = index_.find(key);
   if (it == index_.end()) return false;
+  order_.splice(order_.begin(), order_, it->second);
   Node& node = *it->second;
-  if (node.ahead) return true;
-  if (spared_ + node.entry.bytes() > budget_ / 2) return false;
-  node.ahead = true;
-  spared_ += node.entry.bytes();
+  if (madeAhead && node.frame == frame_) frameBytes_ -= node.entry.bytes(), node.frame = 0;
+  const std::size_t room = budget_ - std::min(budget_, lastFrameBytes_ + budget_ / 8);
+  if (!node.ahead && spared_ + node.entry.bytes() <= std::min(budget_ / 2, room)) {
+    node.ahead = true;
+    spared_ += node.entry.bytes();
+  }
   return true;
 }
 

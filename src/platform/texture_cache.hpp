@@ -34,10 +34,15 @@ class TextureCache {
   bool contains(const std::string& key) const { return index_.count(key) > 0; }
   // Stores the entry and evicts others to stay within the budget; gives the stored entry.
   CachedTexture* put(const std::string& key, CachedTexture entry);
-  // The entry, made ahead of its use, is evicted only when nothing else is left to go, until it is
-  // first found or spareNoLonger() is called; at most half the budget is spared so, for the frames
-  // drawn meanwhile need the rest. False when the entry is not spared.
-  bool spare(const std::string& key);
+  // A frame begins: what the last frame that drew anything found and made is the room the frames to
+  // come need.
+  void beginFrame();
+  // The entry, wanted by a page about to come, becomes the most recently used, and is evicted only
+  // when nothing else is left to go, until it is first found or spareNoLonger() is called. At most
+  // half the budget is spared so, and never what the last frame needed: the page on screen keeps
+  // its own. An entry just made ahead (madeAhead) does not count as used by this frame. False when
+  // there is no such entry.
+  bool spare(const std::string& key, bool madeAhead = false);
   void spareNoLonger();
   std::size_t spared() const { return spared_; }
   void clear();
@@ -51,9 +56,13 @@ class TextureCache {
     std::string key;
     CachedTexture entry;
     bool ahead = false;
+    std::uint64_t frame = 0;  // the last frame that used it
   };
+  void used(Node& node);
   std::size_t budget_;
   std::size_t bytes_ = 0, spared_ = 0;
+  std::uint64_t frame_ = 1;
+  std::size_t frameBytes_ = 0, lastFrameBytes_ = 0;
   std::uint64_t lastId_ = 0;
   std::list<Node> order_;  // most recently used first
   std::unordered_map<std::string, std::list<Node>::iterator> index_;

@@ -133,7 +133,8 @@ TEST(Preloader, APageGetsNoMoreThanItsBudgetAndAPictureOfAnEarlierVisitComesBack
 }
 
 // What a coming page was given stays while the page on screen fills the cache, until the page draws
-// it or another page is expected; no more than half the cache is spared so.
+// it or another page is expected; no more than half the cache is spared so, nor what the last frame
+// drawn needed.
 TEST(TextureCache, AnEntryMadeAheadGoesLastUntilItIsFirstUsed) {
   auto entry = [] {
     platform::CachedTexture t;
@@ -142,10 +143,12 @@ TEST(TextureCache, AnEntryMadeAheadGoesLastUntilItIsFirstUsed) {
     return t;
   };
   platform::TextureCache cache(2000);  // five 10 x 10 entries
-  for (const char* key : {"ahead", "also", "more"}) cache.put(key, entry());
-  EXPECT_TRUE(cache.spare("ahead"));
-  EXPECT_TRUE(cache.spare("also"));
-  EXPECT_FALSE(cache.spare("more")) << "over half the budget";
+  cache.beginFrame();
+  for (const char* key : {"ahead", "also", "more"}) {
+    cache.put(key, entry());
+    EXPECT_TRUE(cache.spare(key, true));
+  }
+  EXPECT_EQ(cache.spared(), 800u) << "half the budget";
   for (const char* key : {"b", "c", "d", "e", "f"}) cache.put(key, entry());
   EXPECT_TRUE(cache.contains("ahead"));
   EXPECT_TRUE(cache.contains("also"));
@@ -153,11 +156,15 @@ TEST(TextureCache, AnEntryMadeAheadGoesLastUntilItIsFirstUsed) {
   EXPECT_EQ(cache.bytes(), 2000u);
   ASSERT_NE(cache.find("ahead"), nullptr);  // drawn: an entry like any other from now on
   EXPECT_EQ(cache.spared(), 400u);
-  for (const char* key : {"g", "h", "i", "j", "k"}) cache.put(key, entry());
-  EXPECT_FALSE(cache.contains("ahead"));
-
-  EXPECT_TRUE(cache.spare("k"));
   cache.spareNoLonger();
-  for (const char* key : {"l", "m", "n", "o", "p"}) cache.put(key, entry());
-  EXPECT_FALSE(cache.contains("k"));
+  for (const char* key : {"g", "h", "i", "j", "k"}) cache.put(key, entry());
+  EXPECT_FALSE(cache.contains("also"));
+
+  // A frame that drew with four of the five entries leaves no room to spare.
+  cache.beginFrame();
+  for (const char* key : {"g", "h", "i", "j"}) cache.find(key);
+  cache.beginFrame();
+  EXPECT_TRUE(cache.spare("k"));
+  EXPECT_EQ(cache.spared(), 0u);
+  EXPECT_FALSE(cache.spare("gone"));
 }

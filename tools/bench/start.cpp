@@ -34,12 +34,17 @@ std::vector<Presented> presented(const std::filesystem::path& log) {
   return frames;
 }
 
-// Nanoseconds the process has run on a core, from the scheduler's own count.
+// Nanoseconds the process has run on a core, all its threads together (a GL rasteriser's among
+// them), from the scheduler's own count.
 long long cpuNs(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
-  long long ns = -1;
-  in >> ns;
-  return ns;
+  long long total = 0;
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream in(task.path() / "schedstat");
+    long long ns = 0;
+    if (in >> ns) total += ns;
+  }
+  return total;
 }
 
 void pause(double seconds) {
