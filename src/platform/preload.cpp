@@ -45,13 +45,19 @@ void Preloader::beforeDraw() {
     asked_.erase(Renderer::levelKey(made.path, made.level));
     renderer_.keepPictureLevel(made.path, made.level, std::move(made.surface));
   }
+  if (preparer_.idle()) decoding_ = 0;
+  renderer_.reserveCache(decoding_);
   const engine::Scene* scene = engine_.scenes.current();
   if (scene != looked_) {
     looked_ = scene;
     lookedAt_.clear();
     lookBudget_ = options_.budget / 2;
     nextLook_ = engine_.now();
+    framesShown_ = 0;
   }
+  // Once the page has drawn its first frame, what it did not draw is spared no longer: it may be
+  // another seed's, and the page needs the room. What the looks find is spared again as it comes.
+  if (++framesShown_ == 2) renderer_.spareNoLonger();
   if (engine_.now() >= nextLook_ && expectedOnce_.count(engine_.scenes.currentName())) {
     nextLook_ = engine_.now() + options_.lookEvery;
     lookOverStage();
@@ -106,6 +112,10 @@ void Preloader::ask(const std::string& path, Levels levels, std::size_t& budget)
   }
   if (first > last || bytes > budget) return;
   budget -= bytes;
+  // Decoding holds the whole picture a few times over (as read, as converted, padded) until it is
+  // stored: the cache makes room for that, so that memory stays within its budget.
+  decoding_ = std::max(decoding_, static_cast<std::size_t>(size.width * size.height * kPixelsPerUnit *
+                                                           kPixelsPerUnit * 4 * 3));
   for (int level = first; level <= last; ++level) asked_.insert(Renderer::levelKey(path, level));
   preparer_.ask({path, first, last, renderer_.drawsOnCpu()});
 }

@@ -62,8 +62,8 @@ TEST(RendererChoice, FindsARenderNodeAmongTheDevices) {
   platform_test::TempFolder dri;
   EXPECT_FALSE(hasRenderNode(dri.path()));
   EXPECT_FALSE(hasRenderNode(dri.path() / "missing"));
-  std::ofstream(dri.path() / "card0");
+  std::ofstream card(dri.path() / "card0");
   EXPECT_FALSE(hasRenderNode(dri.path()));
-  std::ofstream(dri.path() / "renderD128");
+  std::ofstream node(dri.path() / "renderD128");
   EXPECT_TRUE(hasRenderNode(dri.path()));
 }

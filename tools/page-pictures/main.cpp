@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   for (const auto& row : mirevo::activityTable()) {
     ++number;
     for (int play = 1; play <= plays; ++play) {
-      engine.random.seed(static_cast<std::uint64_t>(number * 1000 + play));
+      engine.random.seed(static_cast<std::uint64_t>(number) * 1000 + static_cast<std::uint64_t>(play));
       launch->app->func().openAtOnce(row.scene);
       std::map<std::string, platform::PictureUse> drawn;  // by path, in this play
       std::vector<std::string> order;
