@@ -45,8 +45,6 @@ void Preloader::beforeDraw() {
     asked_.erase(Renderer::levelKey(made.path, made.level));
     renderer_.keepPictureLevel(made.path, made.level, std::move(made.surface));
   }
-  if (preparer_.idle()) decoding_ = 0;
-  renderer_.reserveCache(decoding_);
   const engine::Scene* scene = engine_.scenes.current();
   if (scene != looked_) {
     looked_ = scene;
@@ -112,10 +110,6 @@ void Preloader::ask(const std::string& path, Levels levels, std::size_t& budget)
   }
   if (first > last || bytes > budget) return;
   budget -= bytes;
-  // Decoding holds the whole picture a few times over (as read, as converted, padded) until it is
-  // stored: the cache makes room for that, so that memory stays within its budget.
-  decoding_ = std::max(decoding_, static_cast<std::size_t>(size.width * size.height * kPixelsPerUnit *
-                                                           kPixelsPerUnit * 4 * 3));
   for (int level = first; level <= last; ++level) asked_.insert(Renderer::levelKey(path, level));
   preparer_.ask({path, first, last, renderer_.drawsOnCpu()});
 }

@@ -81,8 +81,7 @@ class Preloader {
   std::unordered_set<std::string> lookedAt_;  // the pictures it was seen to hold
   engine::Time nextLook_{};
   std::size_t lookBudget_ = 0;
-  int framesShown_ = 0;       // of the scene on screen
-  std::size_t decoding_ = 0;  // bytes the decoding of what was asked holds at most at once
+  int framesShown_ = 0;  // of the scene on screen
 };
 
 }  // namespace platform

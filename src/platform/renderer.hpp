@@ -81,8 +81,6 @@ class Renderer {
   // spareNoLonger() when another page is coming.
   void keepPictureLevel(const std::string& path, int level, SurfacePtr prepared);
   void spareNoLonger() { cache_.spareNoLonger(); }
-  // Keeps the cache this many bytes under its budget, for pictures being made elsewhere.
-  void reserveCache(std::size_t bytes) { cache_.reserve(bytes); }
   // The half-size copy drawn for a picture of pw x ph pixels shrunk by shrink texels an output pixel.
   static int levelOf(double shrink, double pw, double ph);
   static std::string levelKey(const std::string& path, int level);

@@ -40,17 +40,11 @@ CachedTexture* TextureCache::put(const std::string& key, CachedTexture entry) {
   return &order_.front().entry;
 }
 
-void TextureCache::reserve(std::size_t bytes) {
-  reserved_ = std::min(bytes, budget_ / 2);
-  if (!order_.empty()) trim();
-}
-
 void TextureCache::trim() {
   // The newest entry stays even when it alone is over the budget: it is about to be drawn. Those
   // made ahead go last.
-  const std::size_t room = budget_ - reserved_;
   for (bool spareAhead : {true, false}) {
-    for (auto it = std::prev(order_.end()); bytes_ > room && it != order_.begin();) {
+    for (auto it = std::prev(order_.end()); bytes_ > budget_ && it != order_.begin();) {
       const auto older = std::prev(it);
       if (!(spareAhead && it->ahead)) {
         bytes_ -= it->entry.bytes();
@@ -69,7 +63,7 @@ bool TextureCache::spare(const std::string& key, bool madeAhead) {
   order_.splice(order_.begin(), order_, it->second);
   Node& node = *it->second;
   if (madeAhead && node.frame == frame_) frameBytes_ -= node.entry.bytes(), node.frame = 0;
-  const std::size_t room = budget_ - std::min(budget_, lastFrameBytes_ + reserved_ + budget_ / 8);
+  const std::size_t room = budget_ - std::min(budget_, lastFrameBytes_ + budget_ / 8);
   if (!node.ahead && spared_ + node.entry.bytes() <= std::min(budget_ / 2, room)) {
     node.ahead = true;
     spared_ += node.entry.bytes();

@@ -44,8 +44,6 @@ class TextureCache {
   // there is no such entry.
   bool spare(const std::string& key, bool madeAhead = false);
   void spareNoLonger();
-  // Keeps bytes of the budget free, for memory held elsewhere meanwhile; evicts to make it so.
-  void reserve(std::size_t bytes);
   std::size_t spared() const { return spared_; }
   void clear();
 
@@ -63,7 +61,7 @@ class TextureCache {
   void used(Node& node);
   void trim();
   std::size_t budget_;
-  std::size_t bytes_ = 0, spared_ = 0, reserved_ = 0;
+  std::size_t bytes_ = 0, spared_ = 0;
   std::uint64_t frame_ = 1;
   std::size_t frameBytes_ = 0, lastFrameBytes_ = 0;
   std::uint64_t lastId_ = 0;
