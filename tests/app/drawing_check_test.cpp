@@ -80,10 +80,7 @@ struct TwoPaths {
     largest = std::max(largest, d.largest);
     largestThin = std::max(largestThin, d.largestThin);
     if (d.over == 0) return;
-    std::string file = what;
-    for (auto& ch : file)
-      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    const auto path = std::filesystem::temp_directory_path() / ("mirevo-drawing-" + file + ".png");
+    const auto path = std::filesystem::temp_directory_path() / ("mirevo-drawing-" + testName(what) + ".png");
     saveComparison(cpuTarget->surface(), geometryTarget->surface(), path.string(), reach());
     ADD_FAILURE() << what << ": " << d.over << " pixels differ, the largest by " << d.largest << " at ("
                   << d.x << ", " << d.y << "); CPU, geometry and difference in " << path.string();

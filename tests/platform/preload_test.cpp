@@ -136,20 +136,14 @@ TEST(Preloader, APageGetsNoMoreThanItsBudgetAndAPictureOfAnEarlierVisitComesBack
 // it or another page is expected; no more than half the cache is spared so, nor what the last frame
 // drawn needed.
 TEST(TextureCache, AnEntryMadeAheadGoesLastUntilItIsFirstUsed) {
-  auto entry = [] {
-    platform::CachedTexture t;
-    t.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, platform::kPixelFormat));
-    t.width = t.height = 10;
-    return t;
-  };
   platform::TextureCache cache(2000);  // five 10 x 10 entries
   cache.beginFrame();
   for (const char* key : {"ahead", "also", "more"}) {
-    cache.put(key, entry());
+    cache.put(key, platform_test::tenByTenEntry());
     EXPECT_TRUE(cache.spare(key, true));
   }
   EXPECT_EQ(cache.spared(), 800u) << "half the budget";
-  for (const char* key : {"b", "c", "d", "e", "f"}) cache.put(key, entry());
+  for (const char* key : {"b", "c", "d", "e", "f"}) cache.put(key, platform_test::tenByTenEntry());
   EXPECT_TRUE(cache.contains("ahead"));
   EXPECT_TRUE(cache.contains("also"));
   EXPECT_FALSE(cache.contains("more"));
@@ -157,7 +151,7 @@ TEST(TextureCache, AnEntryMadeAheadGoesLastUntilItIsFirstUsed) {
   ASSERT_NE(cache.find("ahead"), nullptr);  // drawn: an entry like any other from now on
   EXPECT_EQ(cache.spared(), 400u);
   cache.spareNoLonger();
-  for (const char* key : {"g", "h", "i", "j", "k"}) cache.put(key, entry());
+  for (const char* key : {"g", "h", "i", "j", "k"}) cache.put(key, platform_test::tenByTenEntry());
   EXPECT_FALSE(cache.contains("also"));
 
   // A frame that drew with four of the five entries leaves no room to spare.

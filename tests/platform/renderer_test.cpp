@@ -210,17 +210,11 @@ TEST(Renderer, ListsTheVisibleLeavesWithTheirStageBoxesAndAlpha) {
 }
 
 TEST(TextureCache, EvictsTheLeastRecentlyUsedToStayWithinItsBudget) {
-  auto entry = [] {
-    platform::CachedTexture t;
-    t.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, platform::kPixelFormat));
-    t.width = t.height = 10;
-    return t;
-  };
   platform::TextureCache cache(800);  // two 10 x 10 entries
-  cache.put("a", entry());
-  cache.put("b", entry());
+  cache.put("a", platform_test::tenByTenEntry());
+  cache.put("b", platform_test::tenByTenEntry());
   ASSERT_NE(cache.find("a"), nullptr);
-  cache.put("c", entry());
+  cache.put("c", platform_test::tenByTenEntry());
   EXPECT_EQ(cache.find("b"), nullptr);
   EXPECT_NE(cache.find("a"), nullptr);
   EXPECT_NE(cache.find("c"), nullptr);

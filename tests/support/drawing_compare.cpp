@@ -50,9 +50,8 @@ int differenceAt(const SDL_Surface& filtered, const SDL_Surface& nearest, int x,
 DrawingDifference compareDrawings(const SDL_Surface& a, const SDL_Surface& b, int tolerance, int reach) {
   DrawingDifference d;
   if (a.w != b.w || a.h != b.h)
-    return {255, 0, 0, static_cast<std::size_t>(std::max(a.w * a.h, b.w * b.h)), 0, 0, 0};
-  d.pixels = static_cast<std::size_t>(a.w) * static_cast<std::size_t>(a.h);
-  std::vector<unsigned char> differs(d.pixels);
+    return {.largest = 255, .over = static_cast<std::size_t>(std::max(a.w * a.h, b.w * b.h))};
+  std::vector<unsigned char> differs(static_cast<std::size_t>(a.w) * static_cast<std::size_t>(a.h));
   for (int y = 0; y < a.h; ++y)
     for (int x = 0; x < a.w; ++x) {
       const int v = differenceAt(a, b, x, y, reach, tolerance);

@@ -34,7 +34,6 @@ struct DrawingDifference {
   std::size_t over = 0;  // pixels that differ by more than the tolerance, in patches with a core
   std::size_t thin = 0;  // pixels that do so in patches without one
   std::size_t largestThin = 0;  // the largest such patch
-  std::size_t pixels = 0;       // pixels compared
 };
 
 // Both surfaces hold kPixelFormat pixels of one size.
