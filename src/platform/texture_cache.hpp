@@ -1,10 +1,14 @@
 #pragma once
 // Textures kept for drawing, under a byte budget: when a new one would go over it, the ones used
 // longest ago go first. An entry without a texture remembers that a picture could not be made.
+//
+// On the CPU an entry's pixels are shared, so what a frame is drawing stays whole even if the entry
+// leaves the cache before the frame ends.
 
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -12,9 +16,13 @@
 
 namespace platform {
 
+struct CopyInParts;
+
 struct CachedTexture {
-  TexturePtr texture;  // for a renderer that draws on the GPU
-  SurfacePtr pixels;   // for drawing on the CPU
+  TexturePtr texture;                   // for a renderer that draws on the GPU
+  std::shared_ptr<SDL_Surface> pixels;  // for drawing on the CPU
+  // A copy at the drawn size that is filtered a part at a time, as parts are drawn; null once whole.
+  std::shared_ptr<CopyInParts> unfinished;
   bool valid() const { return texture || pixels; }
   int width = 0, height = 0;  // of the texture, in pixels
   double scale = 1;           // pixels per unit of the thing drawn, for shapes and texts

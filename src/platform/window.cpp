@@ -59,6 +59,11 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* error)
     vsync = false;
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
   }
+  // SDL's software renderer reports the vertical sync it was asked for but presents at once, so the
+  // frames are paced here instead.
+  SDL_RendererInfo info{};
+  if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    vsync = false;
   if (!renderer) {
     window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -208,7 +213,7 @@ void Window::run(const std::function<void(engine::Duration)>& frame, Renderer& r
     // A presented frame waits for the display; otherwise wait here, so an idle page costs little.
     if (!drew || !vsync_) {
       const auto spent = sinceStart() - start;
-      if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent).count() / 1000));
+      if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent).count() + 500) / 1000);
     }
   }
 }

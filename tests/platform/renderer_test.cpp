@@ -212,7 +212,7 @@ TEST(Renderer, ListsTheVisibleLeavesWithTheirStageBoxesAndAlpha) {
 TEST(TextureCache, EvictsTheLeastRecentlyUsedToStayWithinItsBudget) {
   auto entry = [] {
     platform::CachedTexture t;
-    t.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, platform::kPixelFormat));
+    t.pixels = platform::SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, platform::kPixelFormat));
     t.width = t.height = 10;
     return t;
   };

@@ -1,0 +1,104 @@
+#pragma once
+// The pixel arithmetic of the CPU drawing, on premultiplied 0xAARRGGBB words: a pixel at a time, and
+// whole rows four pixels at a time where the processor has SSE2. Both give the same pixels bit for bit:
+// every channel is a product of at most 255 x 256 and fits 16 bits, so no lane carries into the next.
+
+#include <SDL.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform::blend {
+
+// Two channels at a time: each byte of 0x00ff00ff lanes has room to be multiplied by up to 256.
+inline Uint32 scale(Uint32 p, Uint32 k) {  // k from 0 to 256
+  const Uint32 rb = ((p & 0xff00ff) * k >> 8) & 0xff00ff;
+  const Uint32 ag = ((p >> 8 & 0xff00ff) * k) & 0xff00ff00;
+  return rb | ag;
+}
+inline Uint32 lerp(Uint32 a, Uint32 b, Uint32 w) {  // w from 0 to 256
+  const Uint32 rb = (((a & 0xff00ff) * (256 - w) + (b & 0xff00ff) * w) >> 8) & 0xff00ff;
+  const Uint32 ag = ((a >> 8 & 0xff00ff) * (256 - w) + (b >> 8 & 0xff00ff) * w) & 0xff00ff00;
+  return rb | ag;
+}
+// Premultiplied s over d. A transparent s leaves d as it is; an opaque one replaces it.
+inline void over(Uint32& d, Uint32 s) {
+  const Uint32 keep = 255 - (s >> 24);
+  d = s + scale(d, keep + (keep >> 7));
+}
+
+// Multiplies each channel of a premultiplied pixel by its own factor from 0 to 256.
+struct Modulate {
+  Uint32 r, g, b, a;
+  bool none() const { return r == 256 && g == 256 && b == 256 && a == 256; }
+  Uint32 operator()(Uint32 p) const {
+    return ((p >> 24) * a >> 8) << 24 | (((p >> 16) & 0xff) * r >> 8) << 16 |
+           (((p >> 8) & 0xff) * g >> 8) << 8 | ((p & 0xff) * b >> 8);
+  }
+};
+inline Modulate modulateBy(SDL_Color c) {
+  auto k = [](Uint32 v) { return v + (v >> 7); };  // 255 -> 256
+  const Uint32 a = k(c.a);
+  return {k(c.r) * a >> 8, k(c.g) * a >> 8, k(c.b) * a >> 8, a};
+}
+
+#if defined(__SSE2__)
+// Four pixels of s over four of d, s multiplied by the factors in k (16-bit lanes, blue first) unless
+// plain.
+inline __m128i over4(__m128i d, __m128i s, __m128i k, bool plain) {
+  const __m128i zero = _mm_setzero_si128();
+  if (!plain) {
+    const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), k), 8);
+    const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), k), 8);
+    s = _mm_packus_epi16(lo, hi);
+  }
+  const __m128i keep = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(s, 24));
+  const __m128i f = _mm_add_epi32(keep, _mm_srli_epi32(keep, 7));
+  const __m128i f2 = _mm_or_si128(f, _mm_slli_epi32(f, 16));  // the factor in both halves of a pixel
+  const __m128i dlo =
+      _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(f2, f2)), 8);
+  const __m128i dhi =
+      _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(f2, f2)), 8);
+  return _mm_add_epi8(s, _mm_packus_epi16(dlo, dhi));
+}
+inline __m128i factors(const Modulate& m) {
+  const short b = static_cast<short>(m.b), g = static_cast<short>(m.g), r = static_cast<short>(m.r),
+              a = static_cast<short>(m.a);
+  return _mm_setr_epi16(b, g, r, a, b, g, r, a);
+}
+#endif
+
+// n pixels of s over d, s multiplied by m.
+inline void overRow(Uint32* d, const Uint32* s, int n, const Modulate& m) {
+  const bool plain = m.none();
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i k = factors(m);
+  for (; i + 4 <= n; i += 4) {
+    const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    auto* dst = reinterpret_cast<__m128i*>(d + i);
+    _mm_storeu_si128(dst, over4(_mm_loadu_si128(dst), src, k, plain));
+  }
+#endif
+  for (; i < n; ++i) over(d[i], plain ? s[i] : m(s[i]));
+}
+
+// One premultiplied colour over n pixels.
+inline void overFill(Uint32* d, Uint32 p, int n) {
+  int i = 0;
+  if (p >> 24 == 255) {
+    for (; i < n; ++i) d[i] = p;
+    return;
+  }
+#if defined(__SSE2__)
+  const __m128i src = _mm_set1_epi32(static_cast<int>(p)), none = _mm_set1_epi16(256);
+  for (; i + 4 <= n; i += 4) {
+    auto* dst = reinterpret_cast<__m128i*>(d + i);
+    _mm_storeu_si128(dst, over4(_mm_loadu_si128(dst), src, none, true));
+  }
+#endif
+  for (; i < n; ++i) over(d[i], p);
+}
+
+}  // namespace platform::blend

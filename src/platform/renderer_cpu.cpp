@@ -1,0 +1,260 @@
+// The renderer's frame on the CPU: kept from one draw to the next, and drawn again only where the
+// drawing changed.
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/canvas.hpp"
+#include "platform/renderer.hpp"
+
+namespace platform {
+
+// A copy at the drawn size, filtered a tile at a time the first time each tile is drawn: a picture
+// that comes to rest costs in its first frames only the parts of it that are drawn again.
+struct CopyInParts {
+  static constexpr int kTile = 64;
+  std::shared_ptr<SDL_Surface> source;  // held until the copy is whole
+  engine::Affine m;                     // the quad as it was when the copy was made
+  engine::Box local;
+  SDL_FRect uv{0, 0, 1, 1};
+  int x = 0, y = 0;  // the target pixel its top left pixel stood for then
+  int columns = 0, rows = 0, left = 0;
+  std::vector<char> done;
+
+  // Filters the tiles not yet done that meet part, in the copy's own pixels.
+  void fill(SDL_Surface& copy, const PixelRect& part) {
+    const PixelRect inside = part.cut({0, 0, copy.w, copy.h});
+    if (inside.empty()) return;
+    for (int ty = inside.y0 / kTile; ty <= (inside.y1 - 1) / kTile; ++ty)
+      for (int tx = inside.x0 / kTile; tx <= (inside.x1 - 1) / kTile; ++tx) {
+        char& tile = done[static_cast<std::size_t>(ty * columns + tx)];
+        if (tile) continue;
+        const SDL_Rect r{tx * kTile, ty * kTile, std::min(kTile, copy.w - tx * kTile),
+                         std::min(kTile, copy.h - ty * kTile)};
+        SDL_SetClipRect(&copy, &r);
+        textureQuad(copy, *source, m, local, uv, {255, 255, 255, 255}, {x, y});
+        tile = 1;
+        --left;
+      }
+    SDL_SetClipRect(&copy, nullptr);
+    if (!left) source.reset();
+  }
+};
+
+namespace {
+
+// The output pixels a quad may touch.
+PixelRect spanOf(const engine::Affine& m, const engine::Box& local) {
+  if (!(std::abs(m.a * m.d - m.b * m.c) > 1e-12) || local.empty) return {};
+  const engine::Box b = m.apply(local);
+  return {static_cast<int>(std::floor(b.left)), static_cast<int>(std::floor(b.top)),
+          static_cast<int>(std::ceil(b.right)), static_cast<int>(std::ceil(b.bottom))};
+}
+
+}  // namespace
+
+bool Renderer::renderCpu() {
+  if (!frame_ || frame_->w != std::max(outW_, 1) || frame_->h != std::max(outH_, 1)) {
+    frame_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(outW_, 1), std::max(outH_, 1), 32, kPixelFormat));
+    frameTexture_.reset(
+        SDL_CreateTexture(output_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, frame_->w, frame_->h));
+    SDL_SetTextureBlendMode(frameTexture_.get(), SDL_BLENDMODE_NONE);
+    whole_ = true;
+  }
+  target_ = frame_.get();
+  listUnits();
+  Damage damage(frame_->w, frame_->h);
+  const std::vector<char> changed = whole_ ? std::vector<char>(units_.size(), 1) : compareUnits(damage);
+  if (whole_) damage.addAll();
+
+  // The pictures new to the frame are decoded together; then where each new or changed thing lies.
+  std::vector<char> wanted(commands_.size(), 0);
+  for (std::size_t i = 0; i < units_.size(); ++i)
+    if (changed[i])
+      std::fill(wanted.begin() + static_cast<std::ptrdiff_t>(units_[i].command),
+                wanted.begin() + static_cast<std::ptrdiff_t>(units_[i].end), 1);
+  prefetch(wanted);
+  pieces_.assign(units_.size(), Piece{});
+  pieceMade_.assign(units_.size(), 0);
+  for (std::size_t i = 0; i < units_.size(); ++i)
+    if (changed[i]) damage.add(units_[i].reach = unitPiece(i).reach);
+
+  // Each rectangle is drawn again from black up, with everything that meets it.
+  for (const PixelRect& r : damage.rects()) {
+    SDL_Rect clip{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    SDL_SetClipRect(frame_.get(), &clip);
+    SDL_FillRect(frame_.get(), &clip, 0xff000000);
+    for (std::size_t i = 0; i < units_.size(); ++i)
+      if (units_[i].reach.meets(r)) drawPiece(unitPiece(i), *frame_);
+  }
+  SDL_SetClipRect(frame_.get(), nullptr);
+  const bool shown = !damage.empty() || !keptOutput_;
+  if (shown) upload(damage.rects());
+  redrawn_ = damage.area();
+  keptUnits_.swap(units_);
+  pieces_.clear();  // lets go of what left the cache while the frame was drawn
+  whole_ = false;
+  return shown;
+}
+
+void Renderer::listUnits() {
+  units_.clear();
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    Unit u;
+    u.object = c.object, u.command = i, u.end = i + 1;
+    if (c.op == Op::BeginMask) u.end = c.end + 1;
+    u.hash = std::hash<std::string_view>{}(
+        std::string_view(snapshot_.data() + c.snapshotBegin, c.snapshotEnd - c.snapshotBegin));
+    units_.push_back(u);
+    i = u.end - 1;
+  }
+}
+
+// A unit of the new frame is the same as one of the kept frame when it is the same object, drawn the
+// same, and still above every such unit it was above. Any other is changed, and so is its place: the
+// pixels outside every changed place are made by the same units in the same order as before.
+std::vector<char> Renderer::compareUnits(Damage& damage) {
+  std::vector<char> changed(units_.size(), 0);
+  const auto& old = keptUnits_;
+  bool inStep = old.size() == units_.size();
+  for (std::size_t i = 0; inStep && i < units_.size(); ++i) inStep = old[i].object == units_[i].object;
+  if (inStep) {
+    for (std::size_t i = 0; i < units_.size(); ++i) {
+      if (old[i].hash == units_[i].hash) {
+        units_[i].reach = old[i].reach;
+      } else {
+        changed[i] = 1;
+        damage.add(old[i].reach);
+      }
+    }
+    return changed;
+  }
+  std::unordered_map<const engine::DisplayObject*, std::size_t> where;
+  where.reserve(old.size());
+  for (std::size_t j = 0; j < old.size(); ++j) where.emplace(old[j].object, j);
+  std::vector<char> kept(old.size(), 0);
+  std::size_t above = 0;  // one past the last old unit kept so far
+  for (std::size_t i = 0; i < units_.size(); ++i) {
+    const auto it = where.find(units_[i].object);
+    if (it != where.end() && it->second >= above && old[it->second].hash == units_[i].hash) {
+      kept[it->second] = 1;
+      above = it->second + 1;
+      units_[i].reach = old[it->second].reach;
+    } else {
+      changed[i] = 1;
+    }
+  }
+  for (std::size_t j = 0; j < old.size(); ++j)
+    if (!kept[j]) damage.add(old[j].reach);
+  return changed;
+}
+
+Renderer::Piece& Renderer::unitPiece(std::size_t unit) {
+  if (!pieceMade_[unit]) {
+    const std::size_t index = units_[unit].command;
+    const Command& c = commands_[index];
+    target_ = frame_.get();
+    pieces_[unit] = c.op == Op::Leaf ? piece(leafQuad(c, c.m)) : drawMasked(index, engine::Affine{});
+    pieceMade_[unit] = 1;
+  }
+  return pieces_[unit];
+}
+
+void Renderer::upload(const std::vector<PixelRect>& rects) {
+  const bool all = whole_ || rects.empty();
+  if (all) {
+    SDL_UpdateTexture(frameTexture_.get(), nullptr, frame_->pixels, frame_->pitch);
+  } else {
+    for (const PixelRect& r : rects) {
+      const SDL_Rect area{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+      SDL_UpdateTexture(frameTexture_.get(), &area,
+                        static_cast<Uint8*>(frame_->pixels) + r.y0 * frame_->pitch + r.x0 * 4, frame_->pitch);
+    }
+  }
+  // An output that keeps its pixels needs only the rectangles drawn again.
+  if (all || !keptOutput_) {
+    SDL_RenderCopy(output_, frameTexture_.get(), nullptr, nullptr);
+    return;
+  }
+  for (const PixelRect& r : rects) {
+    const SDL_Rect area{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    SDL_RenderCopy(output_, frameTexture_.get(), &area, &area);
+  }
+}
+
+Renderer::Piece Renderer::piece(const Quad& q) {
+  Piece p;
+  if (!q.shows) return p;
+  p.m = q.m, p.local = q.local, p.uv = q.uv, p.color = q.color;
+  const PixelRect target{0, 0, targetW_, targetH_};
+  auto fromCopy = [&](const CachedTexture& copy, int x, int y) {
+    p.how = Piece::How::Copy, p.pixels = copy.pixels, p.unfinished = copy.unfinished, p.x = x, p.y = y;
+    p.reach = PixelRect{x, y, x + copy.width, y + copy.height}.cut(target);
+    return p;
+  };
+  if (q.copy) return fromCopy(*q.copy, q.x, q.y);
+  p.reach = spanOf(q.m, q.local).cut(target);
+  if (!q.texture) {
+    p.how = Piece::How::Fill;
+    return p;
+  }
+  if (!q.texture->pixels) return {};
+  int x = 0, y = 0;
+  const std::string key =
+      copyKey(q.source.empty() ? "#" + std::to_string(q.texture->id) : q.source, q.m, q.local, q.uv, x, y);
+  if (!key.empty()) {
+    if (const auto* hit = cache_.find(key)) return fromCopy(*hit, x, y);
+    // Something that moves is drawn at a new place every frame: a copy of it would not pay.
+    const std::size_t hash = std::hash<std::string>{}(key);
+    askedCopies_.insert(hash);
+    if (askedBefore_.count(hash))
+      if (const auto* made = startCopy(key, q, x, y)) return fromCopy(*made, x, y);
+  }
+  p.how = Piece::How::Filter, p.pixels = q.texture->pixels;
+  return p;
+}
+
+CachedTexture* Renderer::startCopy(const std::string& key, const Quad& q, int x, int y) {
+  const engine::Box box = q.m.apply(q.local);
+  const int w = static_cast<int>(std::ceil(box.right)) - x, h = static_cast<int>(std::ceil(box.bottom)) - y;
+  SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, kPixelFormat));
+  if (!copy) return nullptr;
+  SDL_FillRect(copy.get(), nullptr, 0);
+  auto parts = std::make_shared<CopyInParts>();
+  parts->source = q.texture->pixels, parts->m = q.m, parts->local = q.local, parts->uv = q.uv;
+  parts->x = x, parts->y = y;
+  parts->columns = (copy->w + CopyInParts::kTile - 1) / CopyInParts::kTile;
+  parts->rows = (copy->h + CopyInParts::kTile - 1) / CopyInParts::kTile;
+  parts->left = parts->columns * parts->rows;
+  parts->done.assign(static_cast<std::size_t>(parts->left), 0);
+  // Storing may evict the quad's texture, which the parts still hold.
+  CachedTexture* entry = store(key, std::move(copy), 1, 0, 0, true);
+  entry->unfinished = std::move(parts);
+  return entry;
+}
+
+void Renderer::drawPiece(const Piece& p, SDL_Surface& target) {
+  switch (p.how) {
+    case Piece::How::Nothing:
+      break;
+    case Piece::How::Fill:
+      fillQuad(target, p.m, p.local, p.color);
+      break;
+    case Piece::How::Filter:
+      textureQuad(target, *p.pixels, p.m, p.local, p.uv, p.color);
+      break;
+    case Piece::How::Copy: {
+      if (p.unfinished && p.unfinished->left) {
+        const SDL_Rect& c = target.clip_rect;
+        p.unfinished->fill(*p.pixels, {c.x - p.x, c.y - p.y, c.x + c.w - p.x, c.y + c.h - p.y});
+      }
+      blitPremultiplied(target, *p.pixels, p.x, p.y, p.color);
+      break;
+    }
+  }
+}
+
+}  // namespace platform
