@@ -20,6 +20,8 @@ class Headless {
   SDL_Renderer* renderer() const { return renderer_.get(); }
   int width() const { return surface_->w; }
   int height() const { return surface_->h; }
+  // What was drawn, in kPixelFormat.
+  const SDL_Surface& surface() const { return *surface_; }
   // 0xAARRGGBB of a pixel, for tests.
   std::uint32_t pixel(int x, int y) const;
   bool savePng(const std::string& path) const;

@@ -306,13 +306,25 @@ void Renderer::geometry(const Quad& q) {
                                     {local.left, local.bottom}};
   const SDL_FRect& uv = q.uv;
   const float us[4] = {uv.x, uv.x + uv.w, uv.x + uv.w, uv.x}, vs[4] = {uv.y, uv.y, uv.y + uv.h, uv.y + uv.h};
-  SDL_Vertex v[4];
+  SDL_Vertex v[5];
   for (int i = 0; i < 4; ++i) {
     const auto p = q.m.apply(corners[i]);
     v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, q.color, {us[i], vs[i]}};
   }
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(output_, texture, v, 4, kIndices, 6);
+  if (q.m.a != 0 || q.m.d != 0 || !texture) {
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(output_, texture, v, 4, kIndices, 6);
+    return;
+  }
+  // Square to the output with the texture running across it (a turn by a right angle and one flip):
+  // SDL's software renderer draws two triangles that make a rectangle as a plain copy, which cannot
+  // turn the texture, so this one goes as four triangles about its centre.
+  const auto centre = q.m.apply(local.center());
+  v[4] = {{static_cast<float>(centre.x), static_cast<float>(centre.y)},
+          q.color,
+          {uv.x + uv.w / 2, uv.y + uv.h / 2}};
+  static constexpr int kFan[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+  SDL_RenderGeometry(output_, texture, v, 5, kFan, 12);
 }
 
 std::string Renderer::copyKey(const std::string& source, const Affine& m, const Box& local, SDL_FRect uv,

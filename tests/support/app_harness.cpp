@@ -18,8 +18,8 @@ std::filesystem::path freshFolder() {
 }
 }  // namespace
 
-AppHarness::AppHarness(std::uint64_t seed, std::string platform)
-    : FakeEngine(seed), StandIns(engine), documents(freshFolder()) {
+AppHarness::AppHarness(std::uint64_t seed, std::string platform, engine::PictureSource* realPictures)
+    : FakeEngine(seed, realPictures), StandIns(engine), documents(freshFolder()) {
   engine.log.setSink([](const std::string&) {});
   mirevo::PlatformFacts facts;
   facts.name = std::move(platform);

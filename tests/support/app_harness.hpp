@@ -107,16 +107,18 @@ struct StandIns {
   }
 };
 
-// The engine of a harness on fake pictures and sounds.
+// The engine of a harness on fake pictures and sounds, or on real pictures when given some.
 struct FakeEngine {
-  explicit FakeEngine(std::uint64_t seed) : engine(pictures, sounds, seed) {}
+  explicit FakeEngine(std::uint64_t seed, engine::PictureSource* real = nullptr)
+      : engine(real ? *real : pictures, sounds, seed) {}
   FakePictures pictures;
   FakeSounds sounds;
   engine::Engine engine;
 };
 
 struct AppHarness : FakeEngine, StandIns {
-  explicit AppHarness(std::uint64_t seed = 1, std::string platform = "desktop");
+  explicit AppHarness(std::uint64_t seed = 1, std::string platform = "desktop",
+                      engine::PictureSource* realPictures = nullptr);
   ~AppHarness();
 
   std::filesystem::path documents;

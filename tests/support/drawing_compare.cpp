@@ -1,0 +1,94 @@
+#include "support/drawing_compare.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/sdl.hpp"
+
+namespace testing_support {
+namespace {
+
+std::uint32_t at(const SDL_Surface& s, int x, int y) {
+  return reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch)[x];
+}
+int channel(std::uint32_t p, int k) {
+  return static_cast<int>(p >> (8 * k) & 0xff);
+}
+
+// How far the pixel of a at (x, y) lies outside the range of b's pixels in reach, in its worst channel.
+int outside(const SDL_Surface& a, const SDL_Surface& b, int x, int y) {
+  const std::uint32_t p = at(a, x, y);
+  int worst = 0;
+  for (int k = 0; k < 3; ++k) {
+    int lo = 255, hi = 0;
+    for (int j = std::max(0, y - kReach); j <= std::min(b.h - 1, y + kReach); ++j)
+      for (int i = std::max(0, x - kReach); i <= std::min(b.w - 1, x + kReach); ++i) {
+        const int v = channel(at(b, i, j), k);
+        lo = std::min(lo, v), hi = std::max(hi, v);
+      }
+    const int v = channel(p, k);
+    worst = std::max({worst, lo - v, v - hi});
+  }
+  return worst;
+}
+
+int differenceAt(const SDL_Surface& a, const SDL_Surface& b, int x, int y) {
+  if (at(a, x, y) == at(b, x, y)) return 0;
+  return std::max(outside(a, b, x, y), outside(b, a, x, y));
+}
+
+}  // namespace
+
+DrawingDifference compareDrawings(const SDL_Surface& a, const SDL_Surface& b, int tolerance) {
+  DrawingDifference d;
+  if (a.w != b.w || a.h != b.h)
+    return {255, 0, 0, static_cast<std::size_t>(std::max(a.w * a.h, b.w * b.h)), 0, 0};
+  d.pixels = static_cast<std::size_t>(a.w) * static_cast<std::size_t>(a.h);
+  std::vector<unsigned char> differs(d.pixels);
+  for (int y = 0; y < a.h; ++y)
+    for (int x = 0; x < a.w; ++x) {
+      const int v = differenceAt(a, b, x, y);
+      differs[static_cast<std::size_t>(y * a.w + x)] = v > tolerance;
+      if (v > d.largest) d.largest = v, d.x = x, d.y = y;
+    }
+  // Each patch of touching pixels that differ, found by a flood from its first pixel.
+  std::vector<int> patch;
+  for (std::size_t start = 0; start < differs.size(); ++start) {
+    if (differs[start] != 1) continue;
+    patch.assign(1, static_cast<int>(start));
+    differs[start] = 2;
+    for (std::size_t k = 0; k < patch.size(); ++k) {
+      const int x = patch[k] % a.w, y = patch[k] / a.w;
+      for (int j = std::max(0, y - 1); j <= std::min(a.h - 1, y + 1); ++j)
+        for (int i = std::max(0, x - 1); i <= std::min(a.w - 1, x + 1); ++i)
+          if (auto& seen = differs[static_cast<std::size_t>(j * a.w + i)]; seen == 1) {
+            seen = 2;
+            patch.push_back(j * a.w + i);
+          }
+    }
+    (patch.size() > kSpeck ? d.over : d.specks) += patch.size();
+  }
+  return d;
+}
+
+bool saveComparison(const SDL_Surface& a, const SDL_Surface& b, const std::string& path) {
+  if (a.w != b.w || a.h != b.h) return false;
+  platform::SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, a.w * 3, a.h, 32, platform::kPixelFormat));
+  if (!out) return false;
+  SDL_Rect left{0, 0, a.w, a.h}, middle{a.w, 0, a.w, a.h};
+  SDL_BlitSurface(const_cast<SDL_Surface*>(&a), nullptr, out.get(), &left);
+  SDL_BlitSurface(const_cast<SDL_Surface*>(&b), nullptr, out.get(), &middle);
+  for (int y = 0; y < a.h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < a.w; ++x) {
+      const auto v = static_cast<std::uint32_t>(std::min(255, differenceAt(a, b, x, y) * 4));
+      row[2 * a.w + x] = 0xff000000u | v << 16 | v << 8 | v;
+    }
+  }
+  return IMG_SavePNG(out.get(), path.c_str()) == 0;
+}
+
+}  // namespace testing_support
