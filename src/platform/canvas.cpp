@@ -140,32 +140,37 @@ void textureQuad(SDL_Surface& dst, const SDL_Surface& src, const Affine& m, cons
     const int left = static_cast<int>(std::floor(b.left)), top = static_cast<int>(std::floor(b.top));
     const double fx = b.left - left, fy = b.top - top, stepU = kx / m.a, stepV = ky / m.d;
     const double startU = m.a < 0 ? u1 : u0, startV = m.d < 0 ? v1 : v0;
-    static thread_local std::vector<Tap> columns;
-    static thread_local std::vector<Uint32> filteredRow;
-    columns.clear();
+    // Each row blends the two texel rows it falls between once, into a row that the columns then
+    // sample; its first texel stands for those outside the picture, and is transparent.
+    static thread_local std::vector<Tap> taps;
+    static thread_local std::vector<blend::Sample> columns;
+    static thread_local std::vector<Uint32> between;
+    taps.clear();
     int from = s.x0;  // the columns inside the part are side by side
+    int lo = src.w, hi = -1;  // the texels they sample
     for (int x = s.x0; x < s.x1; ++x) {
       const double u = startU + (x - left + 0.5 - fx) * stepU;
       if (u < u0 || u >= u1) continue;
-      if (columns.empty()) from = x;
-      columns.push_back(tapAt(u, loX, hiX, src.w, whole));
+      if (taps.empty()) from = x;
+      const Tap t = tapAt(u, loX, hiX, src.w, whole);
+      if (t.keepFirst) lo = std::min(lo, t.first), hi = std::max(hi, t.first);
+      if (t.keepSecond) lo = std::min(lo, t.second), hi = std::max(hi, t.second);
+      taps.push_back(t);
     }
-    const int n = static_cast<int>(columns.size());
-    filteredRow.resize(columns.size());
-    for (int y = s.y0; y < s.y1 && n > 0; ++y) {
+    const int n = static_cast<int>(taps.size());
+    if (n == 0 || hi < lo) return;
+    columns.clear();
+    for (const Tap& t : taps)
+      columns.push_back(blend::Sample::of(t.keepFirst ? t.first - lo + 1 : 0, t.keepSecond ? t.second - lo + 1 : 0,
+                                          t.weight));
+    between.assign(static_cast<std::size_t>(hi - lo + 2), 0);
+    for (int y = s.y0; y < s.y1; ++y) {
       const double v = startV + (y - top + 0.5 - fy) * stepV;
       if (v < v0 || v >= v1) continue;
       const Tap r = tapAt(v, loY, hiY, src.h, whole);
-      const Uint32 *r0 = row(src, r.first), *r1 = row(src, r.second);
-      for (int i = 0; i < n; ++i) {
-        const Tap& c = columns[static_cast<std::size_t>(i)];
-        Uint32 p = 0;
-        filtered(r0[c.first] & c.keepFirst & r.keepFirst, r0[c.second] & c.keepSecond & r.keepFirst,
-                 r1[c.first] & c.keepFirst & r.keepSecond, r1[c.second] & c.keepSecond & r.keepSecond,
-                 c.weight, r.weight, p);
-        filteredRow[static_cast<std::size_t>(i)] = p;
-      }
-      blend::overRow(&at(from, y), filteredRow.data(), n, modulate);
+      blend::lerpRows(between.data() + 1, row(src, r.first) + lo, row(src, r.second) + lo, hi - lo + 1,
+                      r.keepFirst, r.keepSecond, r.weight);
+      blend::sampleOver(&at(from, y), between.data(), columns.data(), n, modulate);
     }
     return;
   }
