@@ -84,28 +84,13 @@ inline void overRow(Uint32* d, const Uint32* s, int n, const Modulate& m) {
   for (; i < n; ++i) over(d[i], plain ? s[i] : m(s[i]));
 }
 
-// n texels blended from two rows, a's weighing 256 - w and b's w; a texel of a row whose keep is 0
-// counts as transparent.
-inline void lerpRows(Uint32* out, const Uint32* a, const Uint32* b, int n, Uint32 keepA, Uint32 keepB, Uint32 w) {
-  int k = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128(), ka = _mm_set1_epi32(static_cast<int>(keepA)),
-                kb = _mm_set1_epi32(static_cast<int>(keepB)), wb = _mm_set1_epi16(static_cast<short>(w)),
-                wa = _mm_set1_epi16(static_cast<short>(256 - w));
-  for (; k + 4 <= n; k += 4) {
-    const __m128i pa = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k)), ka);
-    const __m128i pb = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k)), kb);
-    const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pa, zero), wa),
-                                                    _mm_mullo_epi16(_mm_unpacklo_epi8(pb, zero), wb)),
-                                      8);
-    const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pa, zero), wa),
-                                                    _mm_mullo_epi16(_mm_unpackhi_epi8(pb, zero), wb)),
-                                      8);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(lo, hi));
-  }
-#endif
-  for (; k < n; ++k) out[k] = lerp(a[k] & keepA, b[k] & keepB, w);
+// a's weighing 256 - w and b's w, in the 16-bit lanes of two pixels.
+inline __m128i lerp2(__m128i a, __m128i b, __m128i w) {
+  const __m128i full = _mm_set1_epi16(256);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(full, w)), _mm_mullo_epi16(b, w)), 8);
 }
+#endif
 
 // Where an output pixel samples a row of texels: between two of them, the second weighing weight of
 // 256. The weight is also kept in four 16-bit lanes.
@@ -119,33 +104,50 @@ struct Sample {
   }
 };
 
-// Each of n pixels of d gets the texels of t it samples, multiplied by m, blended over it.
-inline void sampleOver(Uint32* d, const Uint32* t, const Sample* samples, int n, const Modulate& m) {
-  const bool plain = m.none();
+// Each of n pixels of out gets the texels of t it samples.
+inline void sampleRow(Uint32* out, const Uint32* t, const Sample* samples, int n) {
   int i = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256), k = factors(m);
+  const __m128i zero = _mm_setzero_si128();
   for (; i + 4 <= n; i += 4) {
     const Sample* s = samples + i;
     const __m128i pa = _mm_setr_epi32(static_cast<int>(t[s[0].first]), static_cast<int>(t[s[1].first]),
                                       static_cast<int>(t[s[2].first]), static_cast<int>(t[s[3].first]));
     const __m128i pb = _mm_setr_epi32(static_cast<int>(t[s[0].second]), static_cast<int>(t[s[1].second]),
                                       static_cast<int>(t[s[2].second]), static_cast<int>(t[s[3].second]));
-    const __m128i wlo = _mm_set_epi64x(static_cast<long long>(s[1].lanes), static_cast<long long>(s[0].lanes));
-    const __m128i whi = _mm_set_epi64x(static_cast<long long>(s[3].lanes), static_cast<long long>(s[2].lanes));
-    const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pa, zero), _mm_sub_epi16(full, wlo)),
-                                                    _mm_mullo_epi16(_mm_unpacklo_epi8(pb, zero), wlo)),
-                                      8);
-    const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pa, zero), _mm_sub_epi16(full, whi)),
-                                                    _mm_mullo_epi16(_mm_unpackhi_epi8(pb, zero), whi)),
-                                      8);
+    const __m128i wlo =
+        _mm_set_epi64x(static_cast<long long>(s[1].lanes), static_cast<long long>(s[0].lanes));
+    const __m128i whi =
+        _mm_set_epi64x(static_cast<long long>(s[3].lanes), static_cast<long long>(s[2].lanes));
+    const __m128i lo = lerp2(_mm_unpacklo_epi8(pa, zero), _mm_unpacklo_epi8(pb, zero), wlo);
+    const __m128i hi = lerp2(_mm_unpackhi_epi8(pa, zero), _mm_unpackhi_epi8(pb, zero), whi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) out[i] = lerp(t[samples[i].first], t[samples[i].second], samples[i].weight);
+}
+
+// n pixels blended from two rows, a's weighing 256 - w and b's w, multiplied by m and put over d; a
+// pixel of a row whose keep is 0 counts as transparent.
+inline void lerpOver(Uint32* d, const Uint32* a, const Uint32* b, int n, Uint32 keepA, Uint32 keepB, Uint32 w,
+                     const Modulate& m) {
+  const bool plain = m.none();
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), ka = _mm_set1_epi32(static_cast<int>(keepA)),
+                kb = _mm_set1_epi32(static_cast<int>(keepB)), wb = _mm_set1_epi16(static_cast<short>(w)),
+                k = factors(m);
+  for (; i + 4 <= n; i += 4) {
+    const __m128i pa = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)), ka);
+    const __m128i pb = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), kb);
+    const __m128i lo = lerp2(_mm_unpacklo_epi8(pa, zero), _mm_unpacklo_epi8(pb, zero), wb);
+    const __m128i hi = lerp2(_mm_unpackhi_epi8(pa, zero), _mm_unpackhi_epi8(pb, zero), wb);
     auto* dst = reinterpret_cast<__m128i*>(d + i);
     _mm_storeu_si128(dst, over4(_mm_loadu_si128(dst), _mm_packus_epi16(lo, hi), k, plain));
   }
 #endif
   for (; i < n; ++i) {
-    const Sample& s = samples[i];
-    const Uint32 p = lerp(t[s.first], t[s.second], s.weight);
+    const Uint32 p = lerp(a[i] & keepA, b[i] & keepB, w);
     over(d[i], plain ? p : m(p));
   }
 }

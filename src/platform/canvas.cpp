@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/blend.hpp"
+#include "platform/rows_across.hpp"
+#include "platform/sampling.hpp"
 
 namespace platform {
 namespace {
@@ -15,9 +17,8 @@ using blend::over;
 using engine::Affine;
 using engine::Box;
 
-Uint32* row(const SDL_Surface& s, int y) {
-  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch);
-}
+using sampling::floorInt;
+using sampling::row;
 
 // The output pixels the quad touches, clipped to dst's clip rectangle, where dst's top left pixel
 // shows output pixel origin.
@@ -31,11 +32,6 @@ Span spanOf(const SDL_Surface& dst, const Affine& m, const Box& local, SDL_Point
           std::max(c.y + origin.y, static_cast<int>(std::floor(b.top))),
           std::min(c.x + c.w + origin.x, static_cast<int>(std::ceil(b.right))),
           std::min(c.y + c.h + origin.y, static_cast<int>(std::ceil(b.bottom)))};
-}
-
-// floor() for the values met here, without its cost.
-int floorInt(double v) {
-  return static_cast<int>(v + 1048576.0) - 1048576;
 }
 
 // A quad squeezed to a line or a point covers no pixel, as a triangle of no area draws none.
@@ -67,19 +63,6 @@ void fillQuad(SDL_Surface& dst, const Affine& m, const Box& local, SDL_Color col
 
 namespace {
 
-// The two texels a sample falls between along one axis, and the weight of the second (0 to 255). A
-// texel outside the picture has a mask of 0, so it counts as transparent.
-struct Tap {
-  int first = 0, second = 0;
-  Uint32 keepFirst = 0, keepSecond = 0, weight = 0;
-};
-Tap tapAt(double t, int lo, int hi, int size, bool whole) {
-  const int f = floorInt((t - 0.5) * 256), i = f >> 8;
-  auto keep = [&](int k) { return whole && (k < 0 || k >= size) ? 0u : ~0u; };
-  return {std::clamp(i, lo, hi), std::clamp(i + 1, lo, hi), keep(i), keep(i + 1),
-          static_cast<Uint32>(f & 0xff)};
-}
-
 // The filtered texel of the four around a sample, or nothing when all four are transparent.
 inline bool filtered(Uint32 p00, Uint32 p10, Uint32 p01, Uint32 p11, Uint32 wx, Uint32 wy, Uint32& out) {
   if (!(p00 | p10 | p01 | p11)) return false;
@@ -110,8 +93,9 @@ void narrow(double t0, double k, double lo, double hi, int x, int& from, int& to
 }  // namespace
 
 void textureQuad(SDL_Surface& dst, const SDL_Surface& src, const Affine& m, const Box& local, SDL_FRect uv,
-                 SDL_Color color, SDL_Point origin) {
+                 SDL_Color color, SDL_Point origin, RowsAcross* rows) {
   if (local.width() <= 0 || local.height() <= 0 || flat(m)) return;
+  if (m.b == 0 && m.c == 0) return squareQuad(dst, src, m, local, uv, color, origin, rows);
   // From output pixels to texels.
   const double kx = uv.w * src.w / local.width(), ky = uv.h * src.h / local.height();
   const Affine toTexel = Affine::translate(uv.x * src.w - local.left * kx, uv.y * src.h - local.top * ky) *
@@ -131,49 +115,6 @@ void textureQuad(SDL_Surface& dst, const SDL_Surface& src, const Affine& m, cons
   // The pixel of dst that shows output pixel (x, y).
   auto at = [&](int x, int y) -> Uint32& { return row(dst, y - origin.y)[x - origin.x]; };
   auto put = [&](Uint32& d, Uint32 p) { over(d, plain ? p : modulate(p)); };
-
-  if (m.b == 0 && m.c == 0) {
-    // Square to the output: each column samples the same texels on every row, so they are found once.
-    // The row is filtered first and blended after, four pixels at a time. Texel places are counted
-    // from the quad's own corner, so the quad moved by whole pixels samples just the same.
-    const Box b = m.apply(local);
-    const int left = static_cast<int>(std::floor(b.left)), top = static_cast<int>(std::floor(b.top));
-    const double fx = b.left - left, fy = b.top - top, stepU = kx / m.a, stepV = ky / m.d;
-    const double startU = m.a < 0 ? u1 : u0, startV = m.d < 0 ? v1 : v0;
-    // Each row blends the two texel rows it falls between once, into a row that the columns then
-    // sample; its first texel stands for those outside the picture, and is transparent.
-    static thread_local std::vector<Tap> taps;
-    static thread_local std::vector<blend::Sample> columns;
-    static thread_local std::vector<Uint32> between;
-    taps.clear();
-    int from = s.x0;  // the columns inside the part are side by side
-    int lo = src.w, hi = -1;  // the texels they sample
-    for (int x = s.x0; x < s.x1; ++x) {
-      const double u = startU + (x - left + 0.5 - fx) * stepU;
-      if (u < u0 || u >= u1) continue;
-      if (taps.empty()) from = x;
-      const Tap t = tapAt(u, loX, hiX, src.w, whole);
-      if (t.keepFirst) lo = std::min(lo, t.first), hi = std::max(hi, t.first);
-      if (t.keepSecond) lo = std::min(lo, t.second), hi = std::max(hi, t.second);
-      taps.push_back(t);
-    }
-    const int n = static_cast<int>(taps.size());
-    if (n == 0 || hi < lo) return;
-    columns.clear();
-    for (const Tap& t : taps)
-      columns.push_back(blend::Sample::of(t.keepFirst ? t.first - lo + 1 : 0, t.keepSecond ? t.second - lo + 1 : 0,
-                                          t.weight));
-    between.assign(static_cast<std::size_t>(hi - lo + 2), 0);
-    for (int y = s.y0; y < s.y1; ++y) {
-      const double v = startV + (y - top + 0.5 - fy) * stepV;
-      if (v < v0 || v >= v1) continue;
-      const Tap r = tapAt(v, loY, hiY, src.h, whole);
-      blend::lerpRows(between.data() + 1, row(src, r.first) + lo, row(src, r.second) + lo, hi - lo + 1,
-                      r.keepFirst, r.keepSecond, r.weight);
-      blend::sampleOver(&at(from, y), between.data(), columns.data(), n, modulate);
-    }
-    return;
-  }
 
   auto texel = [&](int x, int y) -> Uint32 {
     if (whole && (x < 0 || y < 0 || x >= src.w || y >= src.h)) return 0;
@@ -206,11 +147,16 @@ void textureQuad(SDL_Surface& dst, const SDL_Surface& src, const Affine& m, cons
   }
 }
 
-void blitPremultiplied(SDL_Surface& dst, const SDL_Surface& src, int x, int y, SDL_Color color) {
+void blitPremultiplied(SDL_Surface& dst, const SDL_Surface& src, int x, int y, SDL_Color color,
+                       const SDL_Rect* part) {
   const Modulate modulate = modulateBy(color);
   const SDL_Rect& clip = dst.clip_rect;
-  const int i0 = std::max(0, clip.x - x), i1 = std::min(src.w, clip.x + clip.w - x);
-  const int j0 = std::max(0, clip.y - y), j1 = std::min(src.h, clip.y + clip.h - y);
+  const SDL_Rect all{0, 0, src.w, src.h};
+  if (!part) part = &all;
+  const int i0 = std::max({0, part->x, clip.x - x}),
+            i1 = std::min({src.w, part->x + part->w, clip.x + clip.w - x});
+  const int j0 = std::max({0, part->y, clip.y - y}),
+            j1 = std::min({src.h, part->y + part->h, clip.y + clip.h - y});
   for (int j = j0; j < j1 && i0 < i1; ++j)
     blend::overRow(row(dst, y + j) + x + i0, row(src, j) + i0, i1 - i0, modulate);
 }
@@ -223,6 +169,57 @@ void premultiply(SDL_Surface& s) {
       px[x] = a << 24 | (blend::scale(px[x], a + (a >> 7)) & 0xffffff);
     }
   }
+}
+
+SDL_Rect opaquePart(const SDL_Surface& s) {
+  auto isOpaque = [&](int x, int y) { return row(s, y)[x] >> 24 == 255; };
+  const int middle = s.h / 2;
+  int best = 0, bestLeft = 0;
+  for (int x = 0; x < s.w;) {
+    if (!isOpaque(x, middle)) {
+      ++x;
+      continue;
+    }
+    const int from = x;
+    while (x < s.w && isOpaque(x, middle)) ++x;
+    if (x - from > best) best = x - from, bestLeft = from;
+  }
+  if (best == 0) return {0, 0, 0, 0};
+  auto opaqueRow = [&](int y) {
+    const Uint32* p = row(s, y) + bestLeft;
+    for (int i = 0; i < best; ++i)
+      if (p[i] >> 24 != 255) return false;
+    return true;
+  };
+  int top = middle, bottom = middle + 1;
+  while (top > 0 && opaqueRow(top - 1)) --top;
+  while (bottom < s.h && opaqueRow(bottom)) ++bottom;
+  return {bestLeft, top, best, bottom - top};
+}
+
+SDL_Rect opaqueCover(const SDL_Surface& src, SDL_Rect opaque, const Affine& m, const Box& local, SDL_FRect uv,
+                     SDL_Color color) {
+  if (color.a != 255 || m.b != 0 || m.c != 0 || opaque.w < 2 || opaque.h < 2 || flat(m)) return {0, 0, 0, 0};
+  // A pixel is opaque where both texels it falls between, along each axis, are: where it samples from
+  // half a texel inside the opaque part's first texel to half a texel inside its last. A pixel more is
+  // given up on each side for rounding.
+  const double kx = uv.w * src.w / local.width(), ky = uv.h * src.h / local.height();
+  const Box b = m.apply(local);
+  auto along = [](double edge, double start, double step, double from, double to, int& first, int& last) {
+    // start + (p + 0.5 - edge) * step lies in [from, to) for p in [first, last).
+    double a = (from - start) / step + edge - 0.5, z = (to - start) / step + edge - 0.5;
+    if (a > z) std::swap(a, z);
+    first = static_cast<int>(std::ceil(a)) + 1, last = static_cast<int>(std::floor(z));
+  };
+  // Only the part uv is drawn.
+  const double u0 = uv.x * src.w, v0 = uv.y * src.h, u1 = (uv.x + uv.w) * src.w, v1 = (uv.y + uv.h) * src.h;
+  int x0, x1, y0, y1;
+  along(b.left, m.a < 0 ? u1 : u0, kx / m.a, std::max(opaque.x + 0.5, u0),
+        std::min(opaque.x + opaque.w - 0.5, u1), x0, x1);
+  along(b.top, m.d < 0 ? v1 : v0, ky / m.d, std::max(opaque.y + 0.5, v0),
+        std::min(opaque.y + opaque.h - 0.5, v1), y0, y1);
+  if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace platform

@@ -13,17 +13,28 @@
 
 namespace platform {
 
+class RowsAcross;
+
 // Fills the quad local under m with one colour (straight alpha in color.a).
 void fillQuad(SDL_Surface& dst, const engine::Affine& m, const engine::Box& local, SDL_Color color);
 // Draws the part uv (fractions of src) of src over the quad local under m, its colours multiplied by
 // color.
+// rows, for a quad square to the output, keeps its texture's rows filtered across from one draw to the
+// next.
 void textureQuad(SDL_Surface& dst, const SDL_Surface& src, const engine::Affine& m, const engine::Box& local,
-                 SDL_FRect uv, SDL_Color color, SDL_Point origin = {0, 0});
-// Puts src over dst with its top left corner at (x, y), its colours multiplied by color. Only the
-// part inside dst's clip rectangle is touched.
+                 SDL_FRect uv, SDL_Color color, SDL_Point origin = {0, 0}, RowsAcross* rows = nullptr);
+// Puts src, or the part of it given, over dst with its top left corner at (x, y), its colours
+// multiplied by color. Only the part inside dst's clip rectangle is touched.
 void blitPremultiplied(SDL_Surface& dst, const SDL_Surface& src, int x, int y,
-                       SDL_Color color = {255, 255, 255, 255});
+                       SDL_Color color = {255, 255, 255, 255}, const SDL_Rect* part = nullptr);
 // Turns straight alpha into premultiplied, in place.
 void premultiply(SDL_Surface& s);
+// A rectangle of s whose pixels are all opaque: the longest opaque run of its middle row, and the rows
+// above and below it that are opaque there too. Empty when there is none.
+SDL_Rect opaquePart(const SDL_Surface& s);
+// The output pixels that the quad, drawn from a texture whose part opaque is opaque, surely covers with
+// opaque colour: it is square to the output, and color is opaque.
+SDL_Rect opaqueCover(const SDL_Surface& src, SDL_Rect opaque, const engine::Affine& m,
+                     const engine::Box& local, SDL_FRect uv, SDL_Color color);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include "platform/canvas.hpp"
 #include "platform/raster.hpp"
+#include "platform/rows_across.hpp"
 
 namespace platform {
 namespace {
@@ -342,12 +343,33 @@ std::string Renderer::copyKey(const std::string& source, const Affine& m, const 
   return key;
 }
 
+std::shared_ptr<RowsAcross> Renderer::rowsFor(const Quad& q, const std::string& source) {
+  const Box box = q.m.apply(q.local);
+  const int left = static_cast<int>(std::floor(box.left)),
+            width = static_cast<int>(std::ceil(box.right)) - left;
+  // All that the rows follow from: where the columns lie, and not where the quad lies up and down.
+  std::string key = "rows:" + source;
+  put(key, q.m.a), put(key, box.left - left), put(key, q.local.left), put(key, q.local.right),
+      put(key, q.uv.x), put(key, q.uv.w);
+  if (const auto* hit = cache_.find(key)) return hit->rows;
+  const std::size_t hash = std::hash<std::string>{}(key);
+  askedCopies_.insert(hash);
+  if (!askedBefore_.count(hash)) return nullptr;
+  CachedTexture entry;
+  entry.rows = std::make_shared<RowsAcross>(q.texture->pixels->h, width);
+  if (!entry.rows->ok()) return nullptr;
+  entry.width = width, entry.height = q.texture->pixels->h;
+  return cache_.put(key, std::move(entry))->rows;
+}
+
 CachedTexture* Renderer::store(const std::string& key, SurfacePtr surface, double scale, int originX,
                                int originY, bool premultiplied) {
   CachedTexture entry;
   if (surface && cpu_) {
     if (!premultiplied) premultiply(*surface);
     entry.width = surface->w, entry.height = surface->h;
+    // Large textures may hide what lies under them.
+    if (surface->w >= 64 && surface->h >= 64) entry.opaque = opaquePart(*surface);
     entry.pixels = std::move(surface);
   } else if (surface) {
     entry.texture.reset(SDL_CreateTextureFromSurface(output_, surface.get()));

@@ -113,14 +113,16 @@ class Renderer {
   struct Piece {
     enum class How : unsigned char { Nothing, Fill, Filter, Copy };
     How how = How::Nothing;
-    std::shared_ptr<SDL_Surface> pixels;      // Filter: the texture; Copy: the copy
-    std::shared_ptr<CopyInParts> unfinished;  // Copy: the parts still to filter
+    std::shared_ptr<SDL_Surface> pixels;  // Filter: the texture; Copy: the copy
+    std::shared_ptr<CopyTiles> tiles;     // Copy: which parts are filtered, and which clear
+    std::shared_ptr<RowsAcross> rows;     // Filter: the texture's rows filtered across, kept
     engine::Affine m;
     engine::Box local;
     SDL_FRect uv{0, 0, 1, 1};
     SDL_Color color{255, 255, 255, 255};
     int x = 0, y = 0;  // Copy: its top left corner on the target
     PixelRect reach;   // on the target
+    PixelRect opaque;  // what it surely covers with opaque colour, on the target
   };
 
   void gather(bool listing);
@@ -136,6 +138,8 @@ class Renderer {
   void listUnits();
   std::vector<char> compareUnits(Damage& damage);
   Piece& unitPiece(std::size_t unit);
+  // Draws the rectangle again from the bottom up, leaving out what lies under opaque pieces.
+  void redraw(const PixelRect& r);
   void upload(const std::vector<PixelRect>& rects);
 
   void drawRange(std::size_t begin, std::size_t end, const engine::Affine& view);
@@ -177,6 +181,9 @@ class Renderer {
   CachedTexture* startCopy(const std::string& key, const Quad& q, int x, int y);
   // Draws the part of p inside target's clip rectangle.
   static void drawPiece(const Piece& p, SDL_Surface& target);
+  // A quad square to the output that moves up and down alone, drawn just so across in the frame before,
+  // keeps its texture's rows filtered across.
+  std::shared_ptr<RowsAcross> rowsFor(const Quad& q, const std::string& source);
   // The cache key of such a copy, and its place; empty when the quad gets none.
   std::string copyKey(const std::string& source, const engine::Affine& m, const engine::Box& local,
                       SDL_FRect uv, int& x, int& y) const;

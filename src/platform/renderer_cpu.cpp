@@ -7,41 +7,11 @@
 #include <unordered_map>
 
 #include "platform/canvas.hpp"
+#include "platform/copy_tiles.hpp"
 #include "platform/renderer.hpp"
+#include "platform/rows_across.hpp"
 
 namespace platform {
-
-// A copy at the drawn size, filtered a tile at a time the first time each tile is drawn: a picture
-// that comes to rest costs in its first frames only the parts of it that are drawn again.
-struct CopyInParts {
-  static constexpr int kTile = 64;
-  std::shared_ptr<SDL_Surface> source;  // held until the copy is whole
-  engine::Affine m;                     // the quad as it was when the copy was made
-  engine::Box local;
-  SDL_FRect uv{0, 0, 1, 1};
-  int x = 0, y = 0;  // the target pixel its top left pixel stood for then
-  int columns = 0, rows = 0, left = 0;
-  std::vector<char> done;
-
-  // Filters the tiles not yet done that meet part, in the copy's own pixels.
-  void fill(SDL_Surface& copy, const PixelRect& part) {
-    const PixelRect inside = part.cut({0, 0, copy.w, copy.h});
-    if (inside.empty()) return;
-    for (int ty = inside.y0 / kTile; ty <= (inside.y1 - 1) / kTile; ++ty)
-      for (int tx = inside.x0 / kTile; tx <= (inside.x1 - 1) / kTile; ++tx) {
-        char& tile = done[static_cast<std::size_t>(ty * columns + tx)];
-        if (tile) continue;
-        const SDL_Rect r{tx * kTile, ty * kTile, std::min(kTile, copy.w - tx * kTile),
-                         std::min(kTile, copy.h - ty * kTile)};
-        SDL_SetClipRect(&copy, &r);
-        textureQuad(copy, *source, m, local, uv, {255, 255, 255, 255}, {x, y});
-        tile = 1;
-        --left;
-      }
-    SDL_SetClipRect(&copy, nullptr);
-    if (!left) source.reset();
-  }
-};
 
 namespace {
 
@@ -81,14 +51,7 @@ bool Renderer::renderCpu() {
   for (std::size_t i = 0; i < units_.size(); ++i)
     if (changed[i]) damage.add(units_[i].reach = unitPiece(i).reach);
 
-  // Each rectangle is drawn again from black up, with everything that meets it.
-  for (const PixelRect& r : damage.rects()) {
-    SDL_Rect clip{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
-    SDL_SetClipRect(frame_.get(), &clip);
-    SDL_FillRect(frame_.get(), &clip, 0xff000000);
-    for (std::size_t i = 0; i < units_.size(); ++i)
-      if (units_[i].reach.meets(r)) drawPiece(unitPiece(i), *frame_);
-  }
+  for (const PixelRect& r : damage.rects()) redraw(r);
   SDL_SetClipRect(frame_.get(), nullptr);
   const bool shown = !damage.empty() || !keptOutput_;
   if (shown) upload(damage.rects());
@@ -163,6 +126,54 @@ Renderer::Piece& Renderer::unitPiece(std::size_t unit) {
   return pieces_[unit];
 }
 
+// Each rectangle is drawn again from black up, with everything that meets it, or from the topmost
+// piece that covers it with opaque colour. The edges of large opaque pieces cut it into cells, each
+// drawn from its own topmost cover.
+void Renderer::redraw(const PixelRect& r) {
+  auto covers = [](const PixelRect& o, const PixelRect& b) {
+    return o.x0 <= b.x0 && o.x1 >= b.x1 && o.y0 <= b.y0 && o.y1 >= b.y1;
+  };
+  constexpr std::size_t kMostCovers = 4;
+  const long long large = std::max<long long>(64 * 64, r.area() / 16);
+  std::vector<PixelRect> opaque;  // the largest opaque parts in r, down to the one that covers it all
+  std::size_t lowest = 0;         // no piece under the one that covers the whole rectangle is seen
+  bool all = false;
+  for (std::size_t i = units_.size(); i-- > 0;) {
+    if (!units_[i].reach.meets(r)) continue;
+    const PixelRect o = unitPiece(i).opaque.cut(r);
+    if (o == r) {
+      lowest = i, all = true;
+      break;
+    }
+    if (o.area() >= large) opaque.push_back(o);
+  }
+  std::sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.area() > b.area(); });
+  if (opaque.size() > kMostCovers) opaque.resize(kMostCovers);
+  std::vector<int> xs{r.x0, r.x1}, ys{r.y0, r.y1};
+  for (const PixelRect& o : opaque)
+    xs.push_back(o.x0), xs.push_back(o.x1), ys.push_back(o.y0), ys.push_back(o.y1);
+  for (auto* cuts : {&xs, &ys}) {
+    std::sort(cuts->begin(), cuts->end());
+    cuts->erase(std::unique(cuts->begin(), cuts->end()), cuts->end());
+  }
+  for (std::size_t j = 0; j + 1 < ys.size(); ++j)
+    for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
+      const PixelRect cell{xs[k], ys[j], xs[k + 1], ys[j + 1]};
+      std::size_t from = lowest;
+      bool covered = all;
+      for (std::size_t i = units_.size(); i-- > lowest + (all ? 1 : 0);)
+        if (units_[i].reach.meets(cell) && covers(unitPiece(i).opaque, cell)) {
+          from = i, covered = true;
+          break;
+        }
+      const SDL_Rect clip{cell.x0, cell.y0, cell.x1 - cell.x0, cell.y1 - cell.y0};
+      SDL_SetClipRect(frame_.get(), &clip);
+      if (!covered) SDL_FillRect(frame_.get(), &clip, 0xff000000);
+      for (std::size_t i = from; i < units_.size(); ++i)
+        if (units_[i].reach.meets(cell)) drawPiece(unitPiece(i), *frame_);
+    }
+}
+
 void Renderer::upload(const std::vector<PixelRect>& rects) {
   const bool all = whole_ || rects.empty();
   if (all) {
@@ -191,20 +202,24 @@ Renderer::Piece Renderer::piece(const Quad& q) {
   p.m = q.m, p.local = q.local, p.uv = q.uv, p.color = q.color;
   const PixelRect target{0, 0, targetW_, targetH_};
   auto fromCopy = [&](const CachedTexture& copy, int x, int y) {
-    p.how = Piece::How::Copy, p.pixels = copy.pixels, p.unfinished = copy.unfinished, p.x = x, p.y = y;
+    p.how = Piece::How::Copy, p.pixels = copy.pixels, p.tiles = copy.tiles, p.x = x, p.y = y;
     p.reach = PixelRect{x, y, x + copy.width, y + copy.height}.cut(target);
+    if (q.color.a == 255)
+      p.opaque = {x + copy.opaque.x, y + copy.opaque.y, x + copy.opaque.x + copy.opaque.w,
+                  y + copy.opaque.y + copy.opaque.h};
     return p;
   };
   if (q.copy) return fromCopy(*q.copy, q.x, q.y);
   p.reach = spanOf(q.m, q.local).cut(target);
   if (!q.texture) {
     p.how = Piece::How::Fill;
+    if (q.color.a == 255 && q.m.b == 0 && q.m.c == 0) p.opaque = p.reach;
     return p;
   }
   if (!q.texture->pixels) return {};
   int x = 0, y = 0;
-  const std::string key =
-      copyKey(q.source.empty() ? "#" + std::to_string(q.texture->id) : q.source, q.m, q.local, q.uv, x, y);
+  const std::string source = q.source.empty() ? "#" + std::to_string(q.texture->id) : q.source;
+  const std::string key = copyKey(source, q.m, q.local, q.uv, x, y);
   if (!key.empty()) {
     if (const auto* hit = cache_.find(key)) return fromCopy(*hit, x, y);
     // Something that moves is drawn at a new place every frame: a copy of it would not pay.
@@ -214,26 +229,26 @@ Renderer::Piece Renderer::piece(const Quad& q) {
       if (const auto* made = startCopy(key, q, x, y)) return fromCopy(*made, x, y);
   }
   p.how = Piece::How::Filter, p.pixels = q.texture->pixels;
+  if (!key.empty()) p.rows = rowsFor(q, source);
+  const SDL_Rect o = opaqueCover(*p.pixels, q.texture->opaque, q.m, q.local, q.uv, q.color);
+  p.opaque = {o.x, o.y, o.x + o.w, o.y + o.h};
   return p;
 }
 
 CachedTexture* Renderer::startCopy(const std::string& key, const Quad& q, int x, int y) {
   const engine::Box box = q.m.apply(q.local);
   const int w = static_cast<int>(std::ceil(box.right)) - x, h = static_cast<int>(std::ceil(box.bottom)) - y;
-  SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, kPixelFormat));
-  if (!copy) return nullptr;
-  SDL_FillRect(copy.get(), nullptr, 0);
-  auto parts = std::make_shared<CopyInParts>();
-  parts->source = q.texture->pixels, parts->m = q.m, parts->local = q.local, parts->uv = q.uv;
-  parts->x = x, parts->y = y;
-  parts->columns = (copy->w + CopyInParts::kTile - 1) / CopyInParts::kTile;
-  parts->rows = (copy->h + CopyInParts::kTile - 1) / CopyInParts::kTile;
-  parts->left = parts->columns * parts->rows;
-  parts->done.assign(static_cast<std::size_t>(parts->left), 0);
-  // Storing may evict the quad's texture, which the parts still hold.
-  CachedTexture* entry = store(key, std::move(copy), 1, 0, 0, true);
-  entry->unfinished = std::move(parts);
-  return entry;
+  CachedTexture entry;
+  entry.pixels = CopyTiles::blank(w, h);
+  if (!entry.pixels) return nullptr;
+  entry.width = entry.pixels->w, entry.height = entry.pixels->h;
+  const SDL_Rect o =
+      opaqueCover(*q.texture->pixels, q.texture->opaque, q.m, q.local, q.uv, {255, 255, 255, 255});
+  if (o.w > 0) entry.opaque = {o.x - x, o.y - y, o.w, o.h};
+  // The tiles hold the quad's texture, which storing may evict.
+  entry.tiles =
+      std::make_shared<CopyTiles>(q.texture->pixels, q.m, q.local, q.uv, x, y, entry.width, entry.height);
+  return cache_.put(key, std::move(entry));
 }
 
 void Renderer::drawPiece(const Piece& p, SDL_Surface& target) {
@@ -244,14 +259,16 @@ void Renderer::drawPiece(const Piece& p, SDL_Surface& target) {
       fillQuad(target, p.m, p.local, p.color);
       break;
     case Piece::How::Filter:
-      textureQuad(target, *p.pixels, p.m, p.local, p.uv, p.color);
+      textureQuad(target, *p.pixels, p.m, p.local, p.uv, p.color, {0, 0}, p.rows.get());
       break;
     case Piece::How::Copy: {
-      if (p.unfinished && p.unfinished->left) {
-        const SDL_Rect& c = target.clip_rect;
-        p.unfinished->fill(*p.pixels, {c.x - p.x, c.y - p.y, c.x + c.w - p.x, c.y + c.h - p.y});
+      if (!p.tiles) {
+        blitPremultiplied(target, *p.pixels, p.x, p.y, p.color);
+        break;
       }
-      blitPremultiplied(target, *p.pixels, p.x, p.y, p.color);
+      const SDL_Rect& c = target.clip_rect;
+      p.tiles->fill(*p.pixels, {c.x - p.x, c.y - p.y, c.x + c.w - p.x, c.y + c.h - p.y});
+      p.tiles->blit(target, *p.pixels, p.x, p.y, p.color);
       break;
     }
   }

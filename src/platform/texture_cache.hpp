@@ -16,18 +16,22 @@
 
 namespace platform {
 
-struct CopyInParts;
+class CopyTiles;
+class RowsAcross;
 
 struct CachedTexture {
   TexturePtr texture;                   // for a renderer that draws on the GPU
   std::shared_ptr<SDL_Surface> pixels;  // for drawing on the CPU
-  // A copy at the drawn size that is filtered a part at a time, as parts are drawn; null once whole.
-  std::shared_ptr<CopyInParts> unfinished;
-  bool valid() const { return texture || pixels; }
+  // A copy at the drawn size, filtered a tile at a time as its tiles are drawn.
+  std::shared_ptr<CopyTiles> tiles;
+  // A texture's rows filtered across for a quad that moves up and down, as many as the texture has.
+  std::shared_ptr<RowsAcross> rows;
+  bool valid() const { return texture || pixels || rows; }
   int width = 0, height = 0;  // of the texture, in pixels
   double scale = 1;           // pixels per unit of the thing drawn, for shapes and texts
   int originX = 0, originY = 0;
-  std::uint64_t id = 0;  // given by the cache, never the same twice
+  SDL_Rect opaque{0, 0, 0, 0};  // on the CPU: a part of its pixels that are all opaque
+  std::uint64_t id = 0;         // given by the cache, never the same twice
   std::size_t bytes() const { return valid() ? static_cast<std::size_t>(width) * height * 4 : 0; }
 };
 

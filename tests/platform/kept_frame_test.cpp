@@ -77,13 +77,16 @@ TEST(KeptFrame, EveryFrameIsTheSameAsTheFrameDrawnWhole) {
   f.rect(masked.get(), 0, 0, 60, 60, Color{0.1, 0.8, 0.3});
   auto inside = f.circle(masked.get(), -10, 0, 15, Color{1, 1, 0});
   TextRef later;
+  // Slides down as a curtain does, its columns where they were.
+  auto curtain = f.image(s.layer(), "sky.png", 400, -200, 800, 300);
   // Drawn from copies once at rest; moved by whole pixels they may be drawn from the same copies.
   std::vector<ImageRef> row;
   for (int k = 0; k < 6; ++k)
     row.push_back(f.image(s.layer(), "disc.png", 60.3 + 110 * k, 60, 23.7 + 9.1 * k, 30));
 
   for (int frame = 0; frame < 64; ++frame) {
-    if (frame < 20) slider->x += 13.7;               // moves, then rests on the panel
+    if (frame < 20) slider->x += 13.7;  // moves, then rests on the panel
+    if (frame >= 5 && frame < 20) curtain->y += 17.3 - frame * 0.6;
     if (frame == 40 || frame == 44) slider->x += 4;  // two whole pixels across
     if (frame == 40 || frame == 44)
       for (auto& r : row) r->x += 4;
