@@ -152,6 +152,26 @@ inline void lerpOver(Uint32* d, const Uint32* a, const Uint32* b, int n, Uint32 
   }
 }
 
+// The texels at a and a + 1 of one row, and at b and b + 1 of the next, blended across by wx and then
+// down by wy.
+inline Uint32 bilinear(const Uint32* a, const Uint32* b, Uint32 wx, Uint32 wy) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i across = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - wx)),
+                                            _mm_set1_epi16(static_cast<short>(wx)));
+  __m128i top =
+      _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)), zero), across);
+  __m128i bottom =
+      _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)), zero), across);
+  top = _mm_srli_epi16(_mm_add_epi16(top, _mm_srli_si128(top, 8)), 8);
+  bottom = _mm_srli_epi16(_mm_add_epi16(bottom, _mm_srli_si128(bottom, 8)), 8);
+  const __m128i down = lerp2(top, bottom, _mm_set1_epi16(static_cast<short>(wy)));
+  return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(down, zero)));
+#else
+  return lerp(lerp(a[0], a[1], wx), lerp(b[0], b[1], wx), wy);
+#endif
+}
+
 // One premultiplied colour over n pixels.
 inline void overFill(Uint32* d, Uint32 p, int n) {
   int i = 0;

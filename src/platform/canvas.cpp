@@ -17,7 +17,6 @@ using blend::over;
 using engine::Affine;
 using engine::Box;
 
-using sampling::floorInt;
 using sampling::row;
 
 // The output pixels the quad touches, clipped to dst's clip rectangle, where dst's top left pixel
@@ -120,29 +119,33 @@ void textureQuad(SDL_Surface& dst, const SDL_Surface& src, const Affine& m, cons
     if (whole && (x < 0 || y < 0 || x >= src.w || y >= src.h)) return 0;
     return row(src, std::clamp(y, loY, hiY))[std::clamp(x, loX, hiX)];
   };
+  // Texel places in 32.32 fixed point, each worked out from the pixel's own place on the output, not
+  // from where the span was cut, so a clipped quad samples as the whole one does.
+  auto fixed = [](double v) { return std::llround(v * 4294967296.0); };
+  const long long stepU = fixed(toTexel.a), stepV = fixed(toTexel.b);
+  const long long lowU = fixed(u0 - 0.5), highU = fixed(u1 - 0.5), lowV = fixed(v0 - 0.5),
+                  highV = fixed(v1 - 0.5);
   for (int y = s.y0; y < s.y1; ++y) {
-    // Each pixel's texel position comes from its own place on the output, not from where the span
-    // was cut, so a clipped quad samples as the whole one does.
     const double rowU = toTexel.c * (y + 0.5) + toTexel.tx, rowV = toTexel.d * (y + 0.5) + toTexel.ty;
     int from = s.x0, to = s.x1;
     narrow(rowU + toTexel.a * (s.x0 + 0.5), toTexel.a, u0, u1, s.x0, from, to);
     narrow(rowV + toTexel.b * (s.x0 + 0.5), toTexel.b, v0, v1, s.x0, from, to);
+    const long long startU = fixed(rowU + toTexel.a * 0.5 - 0.5),
+                    startV = fixed(rowV + toTexel.b * 0.5 - 0.5);
+    Uint32* out = &at(0, y);
     for (int x = from; x < to; ++x) {
-      const double tu = toTexel.a * (x + 0.5) + rowU, tv = toTexel.b * (x + 0.5) + rowV;
-      if (tu < u0 || tu >= u1 || tv < v0 || tv >= v1) continue;
-      const int fu = floorInt((tu - 0.5) * 256), fv = floorInt((tv - 0.5) * 256);
-      const int tx = fu >> 8, ty = fv >> 8;
-      const Uint32 wx = fu & 0xff, wy = fv & 0xff;
-      Uint32 p00, p10, p01, p11;
-      if (tx >= loX && ty >= loY && tx < hiX && ty < hiY) {
-        const Uint32* t0 = row(src, ty) + tx;
-        const Uint32* t1 = row(src, ty + 1) + tx;
-        p00 = t0[0], p10 = t0[1], p01 = t1[0], p11 = t1[1];
-      } else {
-        p00 = texel(tx, ty), p10 = texel(tx + 1, ty), p01 = texel(tx, ty + 1), p11 = texel(tx + 1, ty + 1);
-      }
+      const long long tu = stepU * x + startU, tv = stepV * x + startV;
+      if (tu < lowU || tu >= highU || tv < lowV || tv >= highV) continue;
+      const int tx = static_cast<int>(tu >> 32), ty = static_cast<int>(tv >> 32);
+      const Uint32 wx = static_cast<Uint32>(tu >> 24) & 0xff, wy = static_cast<Uint32>(tv >> 24) & 0xff;
       Uint32 p;
-      if (filtered(p00, p10, p01, p11, wx, wy, p)) put(at(x, y), p);
+      if (tx >= loX && ty >= loY && tx < hiX && ty < hiY) {
+        p = blend::bilinear(row(src, ty) + tx, row(src, ty + 1) + tx, wx, wy);
+      } else if (!filtered(texel(tx, ty), texel(tx + 1, ty), texel(tx, ty + 1), texel(tx + 1, ty + 1), wx, wy,
+                           p)) {
+        continue;
+      }
+      put(out[x], p);
     }
   }
 }
