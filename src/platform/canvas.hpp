@@ -15,6 +15,14 @@ namespace platform {
 
 class RowsAcross;
 
+// A view of s for the functions here alone, whose clip rectangle is clip: several threads may draw
+// into parts of one surface, each through its own view.
+inline SDL_Surface clippedView(const SDL_Surface& s, const SDL_Rect& clip) {
+  SDL_Surface view = s;
+  SDL_IntersectRect(&s.clip_rect, &clip, &view.clip_rect);
+  return view;
+}
+
 // Fills the quad local under m with one colour (straight alpha in color.a).
 void fillQuad(SDL_Surface& dst, const engine::Affine& m, const engine::Box& local, SDL_Color color);
 // Draws the part uv (fractions of src) of src over the quad local under m, its colours multiplied by

@@ -52,25 +52,31 @@ void CopyTiles::eachTile(const PixelRect& part, Each each) const {
 }
 
 void CopyTiles::fill(SDL_Surface& copy, const PixelRect& part) {
+  std::unique_lock lock(mutex_);
   if (!pending_) return;
+  const std::shared_ptr<SDL_Surface> source = source_;
+  // Each tile is claimed under the lock and filtered outside it.
   eachTile(part, [&](std::size_t i, const SDL_Rect& r) {
-    State& state = state_[i];
-    if (state != State::Pending) return;
+    filled_.wait(lock, [&] { return state_[i] != State::Filling; });
+    if (state_[i] != State::Pending) return;
+    state_[i] = State::Filling;
+    lock.unlock();
     auto row = [&](int j) {
       return reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy.pixels) + j * copy.pitch) + r.x;
     };
     for (int j = r.y; j < r.y + r.h; ++j) std::memset(row(j), 0, static_cast<std::size_t>(r.w) * 4);
-    SDL_SetClipRect(&copy, &r);
-    textureQuad(copy, *source_, m_, local_, uv_, {255, 255, 255, 255}, {x_, y_});
+    SDL_Surface tile = clippedView(copy, r);
+    textureQuad(tile, *source, m_, local_, uv_, {255, 255, 255, 255}, {x_, y_});
     bool clear = true;
     for (int j = r.y; j < r.y + r.h && clear; ++j) {
       const Uint32* p = row(j);
       for (int k = 0; k < r.w; ++k) clear &= p[k] == 0;
     }
-    state = clear ? State::Clear : State::Filled;
+    lock.lock();
+    state_[i] = clear ? State::Clear : State::Filled;
     --pending_;
+    filled_.notify_all();
   });
-  SDL_SetClipRect(&copy, nullptr);
   if (!pending_) source_.reset();
 }
 

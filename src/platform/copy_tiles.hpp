@@ -4,7 +4,9 @@
 // frames only the parts of it that are drawn again. Each tile filtered is marked clear when it holds
 // nothing, and clear tiles are never blended.
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/geometry.hpp"
@@ -23,15 +25,20 @@ class CopyTiles {
   CopyTiles(std::shared_ptr<SDL_Surface> source, const engine::Affine& m, const engine::Box& local,
             SDL_FRect uv, int x, int y, int width, int height);
 
-  bool whole() const { return pending_ == 0; }
-  // Filters the tiles of copy not yet filtered that meet part, in the copy's own pixels.
+  bool whole() {
+    std::lock_guard lock(mutex_);
+    return pending_ == 0;
+  }
+  // Filters the tiles of copy not yet filtered that meet part, in the copy's own pixels. Threads that
+  // draw other parts of a frame may fill other tiles at the same time; a tile that another thread is
+  // filtering is waited for.
   void fill(SDL_Surface& copy, const PixelRect& part);
   // Puts the tiles of copy that are not clear, within target's clip rectangle, over target with the
   // copy's top left corner at (x, y). The tiles there must be filtered.
   void blit(SDL_Surface& target, const SDL_Surface& copy, int x, int y, SDL_Color color) const;
 
  private:
-  enum class State : char { Pending, Filled, Clear };
+  enum class State : char { Pending, Filling, Filled, Clear };
   template <class Each>
   void eachTile(const PixelRect& part, Each each) const;
 
@@ -42,6 +49,8 @@ class CopyTiles {
   int x_, y_;
   int width_, height_, columns_, rows_, pending_;
   std::vector<State> state_;
+  std::mutex mutex_;  // over the states and pending_
+  std::condition_variable filled_;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/canvas.hpp"
 #include "platform/raster.hpp"
 #include "platform/rows_across.hpp"
+#include "platform/workers.hpp"
 
 namespace platform {
 namespace {
@@ -99,6 +100,8 @@ Renderer::Renderer(SDL_Renderer* output, engine::GroupRef root, Pictures& pictur
   // renderers may hand back any buffer at each present.
   keptOutput_ = cpu_ && software;
 }
+
+Renderer::~Renderer() = default;
 
 void Renderer::resetTextures() {
   cache_.clear();

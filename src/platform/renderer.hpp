@@ -32,6 +32,8 @@
 
 namespace platform {
 
+class Workers;
+
 // One visible leaf as it is drawn.
 struct DrawItem {
   engine::DisplayObject::Kind kind;
@@ -54,6 +56,7 @@ class Renderer {
 
   Renderer(SDL_Renderer* output, engine::GroupRef root, Pictures& pictures, engine::StageSize stage = {},
            std::size_t budget = kDefaultBudget, DrawingPath path = DrawingPath::Automatic);
+  ~Renderer();
 
   // Draws and presents the tree unless it would look as it did when last drawn; true when it drew.
   bool drawIfChanged();
@@ -138,8 +141,16 @@ class Renderer {
   void listUnits();
   std::vector<char> compareUnits(Damage& damage);
   Piece& unitPiece(std::size_t unit);
-  // Draws the rectangle again from the bottom up, leaving out what lies under opaque pieces.
-  void redraw(const PixelRect& r);
+  // A part of the frame drawn again from the piece from up: all of them, on black, unless covered.
+  struct Cell {
+    PixelRect rect;
+    std::size_t from = 0;
+    bool covered = false;
+  };
+  // The cells that draw the rectangle again, leaving out what lies under opaque pieces; banded, each
+  // is a few rows high.
+  void plan(const PixelRect& r, bool banded, std::vector<Cell>& cells);
+  void drawCell(const Cell& cell) const;
   void upload(const std::vector<PixelRect>& rects);
 
   void drawRange(std::size_t begin, std::size_t end, const engine::Affine& view);
@@ -209,7 +220,8 @@ class Renderer {
   std::vector<Unit> units_, keptUnits_;  // of this frame and of the frame kept
   std::vector<Piece> pieces_;            // of this frame's units, made as they are needed
   std::vector<char> pieceMade_;
-  bool whole_ = true;                                          // the next frame on the CPU is drawn whole
+  bool whole_ = true;                 // the next frame on the CPU is drawn whole
+  std::unique_ptr<Workers> workers_;  // that share large frames, made when first needed
   std::unordered_set<std::size_t> askedCopies_, askedBefore_;  // copy keys asked for, this frame and the last
   // The texture size of each picture level made so far, so a copy can be found without its source.
   // As many as there are pictures and levels, a few bytes each.

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/canvas.hpp"
 #include "platform/copy_tiles.hpp"
 #include "platform/renderer.hpp"
 #include "platform/rows_across.hpp"
+#include "platform/workers.hpp"
 
 namespace platform {
 
@@ -51,8 +53,18 @@ bool Renderer::renderCpu() {
   for (std::size_t i = 0; i < units_.size(); ++i)
     if (changed[i]) damage.add(units_[i].reach = unitPiece(i).reach);
 
-  for (const PixelRect& r : damage.rects()) redraw(r);
-  SDL_SetClipRect(frame_.get(), nullptr);
+  // A large part to draw again is shared among a few threads.
+  constexpr long long kShared = 64 * 1024;
+  const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
+  const bool shared = helpers > 0 && damage.area() >= kShared;
+  std::vector<Cell> cells;
+  for (const PixelRect& r : damage.rects()) plan(r, shared, cells);
+  if (shared) {
+    if (!workers_) workers_ = std::make_unique<Workers>(helpers);
+    workers_->run(cells.size(), [&](std::size_t k) { drawCell(cells[k]); });
+  } else {
+    for (const Cell& cell : cells) drawCell(cell);
+  }
   const bool shown = !damage.empty() || !keptOutput_;
   if (shown) upload(damage.rects());
   redrawn_ = damage.area();
@@ -128,12 +140,14 @@ Renderer::Piece& Renderer::unitPiece(std::size_t unit) {
 
 // Each rectangle is drawn again from black up, with everything that meets it, or from the topmost
 // piece that covers it with opaque colour. The edges of large opaque pieces cut it into cells, each
-// drawn from its own topmost cover.
-void Renderer::redraw(const PixelRect& r) {
+// drawn from its own topmost cover; cells to be shared among threads are cut into bands of rows. The
+// pieces the cells draw are all made here, so drawing them makes nothing new.
+void Renderer::plan(const PixelRect& r, bool banded, std::vector<Cell>& cells) {
   auto covers = [](const PixelRect& o, const PixelRect& b) {
     return o.x0 <= b.x0 && o.x1 >= b.x1 && o.y0 <= b.y0 && o.y1 >= b.y1;
   };
   constexpr std::size_t kMostCovers = 4;
+  constexpr int kBand = 48;
   const long long large = std::max<long long>(64 * 64, r.area() / 16);
   std::vector<PixelRect> opaque;  // the largest opaque parts in r, down to the one that covers it all
   std::size_t lowest = 0;         // no piece under the one that covers the whole rectangle is seen
@@ -158,20 +172,32 @@ void Renderer::redraw(const PixelRect& r) {
   }
   for (std::size_t j = 0; j + 1 < ys.size(); ++j)
     for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
-      const PixelRect cell{xs[k], ys[j], xs[k + 1], ys[j + 1]};
-      std::size_t from = lowest;
-      bool covered = all;
+      Cell cell{{xs[k], ys[j], xs[k + 1], ys[j + 1]}, lowest, all};
       for (std::size_t i = units_.size(); i-- > lowest + (all ? 1 : 0);)
-        if (units_[i].reach.meets(cell) && covers(unitPiece(i).opaque, cell)) {
-          from = i, covered = true;
+        if (units_[i].reach.meets(cell.rect) && covers(unitPiece(i).opaque, cell.rect)) {
+          cell.from = i, cell.covered = true;
           break;
         }
-      const SDL_Rect clip{cell.x0, cell.y0, cell.x1 - cell.x0, cell.y1 - cell.y0};
-      SDL_SetClipRect(frame_.get(), &clip);
-      if (!covered) SDL_FillRect(frame_.get(), &clip, 0xff000000);
-      for (std::size_t i = from; i < units_.size(); ++i)
-        if (units_[i].reach.meets(cell)) drawPiece(unitPiece(i), *frame_);
+      for (std::size_t i = cell.from; i < units_.size(); ++i)
+        if (units_[i].reach.meets(cell.rect)) unitPiece(i);
+      const int step = banded ? kBand : cell.rect.y1 - cell.rect.y0;
+      for (int y = cell.rect.y0; y < cell.rect.y1; y += step) {
+        cells.push_back(cell);
+        cells.back().rect.y0 = y, cells.back().rect.y1 = std::min(y + step, cell.rect.y1);
+      }
     }
+}
+
+void Renderer::drawCell(const Cell& cell) const {
+  const PixelRect& r = cell.rect;
+  SDL_Surface view = clippedView(*frame_, {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+  if (!cell.covered)
+    for (int y = r.y0; y < r.y1; ++y)
+      std::fill_n(
+          static_cast<Uint32*>(frame_->pixels) + static_cast<std::ptrdiff_t>(y) * (frame_->pitch / 4) + r.x0,
+          r.x1 - r.x0, 0xff000000u);
+  for (std::size_t i = cell.from; i < units_.size(); ++i)
+    if (units_[i].reach.meets(r)) drawPiece(pieces_[i], view);
 }
 
 void Renderer::upload(const std::vector<PixelRect>& rects) {

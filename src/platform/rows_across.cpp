@@ -29,7 +29,22 @@ RowsAcross::RowsAcross(int rows, int width)
     : rows_(std::max(rows, 1)),
       width_(std::max(width, 1)),
       pixels_(new (std::nothrow) Uint32[static_cast<std::size_t>(rows_) * width_]),
-      done_(static_cast<std::size_t>(rows_), 0) {}
+      done_(static_cast<std::size_t>(rows_), State::Pending) {}
+
+const Uint32* RowsAcross::row(int r, const SDL_Surface& src) {
+  Uint32* out = pixels_.get() + static_cast<std::size_t>(r) * width_;
+  State& state = done_[static_cast<std::size_t>(r)];
+  std::unique_lock lock(mutex_);
+  filled_.wait(lock, [&] { return state != State::Filling; });
+  if (state == State::Done) return out;
+  state = State::Filling;
+  lock.unlock();
+  filterAcross(out, src, r, lo_, hi_, columns_);
+  lock.lock();
+  state = State::Done;
+  filled_.notify_all();
+  return out;
+}
 
 void squareQuad(SDL_Surface& dst, const SDL_Surface& src, const Affine& m, const Box& local, SDL_FRect uv,
                 SDL_Color color, SDL_Point origin, RowsAcross* kept) {
@@ -52,6 +67,8 @@ void squareQuad(SDL_Surface& dst, const SDL_Surface& src, const Affine& m, const
   static thread_local std::vector<blend::Sample> own;
   std::vector<blend::Sample>& columns = kept ? kept->columns_ : own;
   int first = 0, lo = src.w, hi = -1;
+  std::unique_lock<std::mutex> finding;
+  if (kept) finding = std::unique_lock(kept->mutex_);
   if (kept && kept->ready_) {
     first = kept->first_, lo = kept->lo_, hi = kept->hi_;
   } else {
@@ -74,6 +91,7 @@ void squareQuad(SDL_Surface& dst, const SDL_Surface& src, const Affine& m, const
                                             t.keepSecond ? t.second - lo + 1 : 0, t.weight));
     if (kept) kept->ready_ = true, kept->first_ = first, kept->lo_ = lo, kept->hi_ = hi;
   }
+  if (kept) finding.unlock();
   const int n = static_cast<int>(columns.size());
   // The output columns drawn, and where the first of them lies in a row filtered across.
   const int from = std::max(x0, left + first), to = std::min(x1, left + first + n);
@@ -84,12 +102,7 @@ void squareQuad(SDL_Surface& dst, const SDL_Surface& src, const Affine& m, const
   static thread_local std::vector<Uint32> spare[2];
   int spareRow[2] = {-1, -1};
   auto across = [&](int r, int other) -> const Uint32* {
-    if (kept) {
-      Uint32* out = kept->pixels_.get() + static_cast<std::size_t>(r) * kept->width_;
-      if (!kept->done_[static_cast<std::size_t>(r)]) filterAcross(out, src, r, lo, hi, columns);
-      kept->done_[static_cast<std::size_t>(r)] = 1;
-      return out;
-    }
+    if (kept) return kept->row(r, src);
     for (int k = 0; k < 2; ++k)
       if (spareRow[k] == r) return spare[k].data();
     const int k = spareRow[0] == other ? 1 : 0;

@@ -4,9 +4,11 @@
 // across follow only from where the columns lie, counted in whole pixels from the quad's left edge, so a
 // quad that moves or stretches up and down alone, such as a curtain, can keep them from frame to frame:
 // RowsAcross holds them, each filtered the first time it is needed. Drawn with them or without, every
-// pixel comes out the same.
+// pixel comes out the same. Threads drawing other parts of a frame may use one at the same time.
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/geometry.hpp"
@@ -32,9 +34,15 @@ class RowsAcross {
  private:
   friend void squareQuad(SDL_Surface&, const SDL_Surface&, const engine::Affine&, const engine::Box&,
                          SDL_FRect, SDL_Color, SDL_Point, RowsAcross*);
+  enum class State : char { Pending, Filling, Done };
+  // The row, filtered across by this thread or another one.
+  const Uint32* row(int r, const SDL_Surface& src);
+
   int rows_, width_;
   std::unique_ptr<Uint32[]> pixels_;
-  std::vector<char> done_;
+  std::vector<State> done_;
+  std::mutex mutex_;  // over done_ and the columns while they are found
+  std::condition_variable filled_;
   // The columns, found by the first quad drawn: first is the one from the quad's left edge that
   // samples columns[0], and lo the first texel they sample.
   bool ready_ = false;
