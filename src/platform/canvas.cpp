@@ -99,14 +99,10 @@ void textureQuad(SDL_Surface& dst, const SDL_Surface& src, const Affine& m, cons
   const double kx = uv.w * src.w / local.width(), ky = uv.h * src.h / local.height();
   const Affine toTexel = Affine::translate(uv.x * src.w - local.left * kx, uv.y * src.h - local.top * ky) *
                          Affine::scale(kx, ky) * m.inverse();
-  const double u0 = uv.x * src.w, v0 = uv.y * src.h, u1 = (uv.x + uv.w) * src.w, v1 = (uv.y + uv.h) * src.h;
-  // Texels outside the part drawn count as transparent when the part is the whole picture, and as
-  // its nearest edge when it is a frame of a sheet.
-  const bool whole = uv.x <= 0 && uv.y <= 0 && uv.w >= 1 && uv.h >= 1;
-  const int loX = whole ? 0 : std::max(0, static_cast<int>(std::floor(u0)));
-  const int hiX = whole ? src.w - 1 : std::min(src.w - 1, static_cast<int>(std::ceil(u1)) - 1);
-  const int loY = whole ? 0 : std::max(0, static_cast<int>(std::floor(v0)));
-  const int hiY = whole ? src.h - 1 : std::min(src.h - 1, static_cast<int>(std::ceil(v1)) - 1);
+  const sampling::Part part = sampling::partOf(src, uv);
+  const double u0 = part.u0, v0 = part.v0, u1 = part.u1, v1 = part.v1;
+  const bool whole = part.whole;
+  const int loX = part.loX, hiX = part.hiX, loY = part.loY, hiY = part.hiY;
   const Modulate modulate = modulateBy(color);
   const bool plain = modulate.none();
   const Span s = spanOf(dst, m, local, origin);

@@ -149,7 +149,7 @@ class Renderer {
   };
   // The cells that draw the rectangle again, leaving out what lies under opaque pieces; banded, each
   // is a few rows high.
-  void plan(const PixelRect& r, bool banded, std::vector<Cell>& cells);
+  void cellsOf(const PixelRect& r, bool banded, std::vector<Cell>& cells);
   void drawCell(const Cell& cell) const;
   void upload(const std::vector<PixelRect>& rects);
 

@@ -58,7 +58,7 @@ bool Renderer::renderCpu() {
   const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
   const bool shared = helpers > 0 && damage.area() >= kShared;
   std::vector<Cell> cells;
-  for (const PixelRect& r : damage.rects()) plan(r, shared, cells);
+  for (const PixelRect& r : damage.rects()) cellsOf(r, shared, cells);
   if (shared) {
     if (!workers_) workers_ = std::make_unique<Workers>(helpers);
     workers_->run(cells.size(), [&](std::size_t k) { drawCell(cells[k]); });
@@ -142,7 +142,7 @@ Renderer::Piece& Renderer::unitPiece(std::size_t unit) {
 // piece that covers it with opaque colour. The edges of large opaque pieces cut it into cells, each
 // drawn from its own topmost cover; cells to be shared among threads are cut into bands of rows. The
 // pieces the cells draw are all made here, so drawing them makes nothing new.
-void Renderer::plan(const PixelRect& r, bool banded, std::vector<Cell>& cells) {
+void Renderer::cellsOf(const PixelRect& r, bool banded, std::vector<Cell>& cells) {
   auto covers = [](const PixelRect& o, const PixelRect& b) {
     return o.x0 <= b.x0 && o.x1 >= b.x1 && o.y0 <= b.y0 && o.y1 >= b.y1;
   };
