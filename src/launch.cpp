@@ -69,7 +69,8 @@ std::unique_ptr<Launch> Launch::make(const LaunchOptions& o, std::string* error)
   facts.contentScaleX = config::kStageWidth / o.width;
   facts.contentScaleY = config::kStageHeight / o.height;
   WebServices web{*l->http, *l->links, *l->store, *l->webView, l->installed, l->settings.publisherServer};
-  l->app = std::make_unique<App>(*l->engine, AppServices{*l->adverts, *l->probe, facts, l->documents,
+  engine::NetworkProbe& network = o.network ? *o.network : *l->probe;
+  l->app = std::make_unique<App>(*l->engine, AppServices{*l->adverts, network, facts, l->documents,
                                                          l->settings.adverts, web, *l->alerts, *l->social});
   return l;
 }
@@ -77,6 +78,15 @@ std::unique_ptr<Launch> Launch::make(const LaunchOptions& o, std::string* error)
 void Launch::resized(int width, int height) {
   if (width > 0 && height > 0)
     app->setContentScale(config::kStageWidth / width, config::kStageHeight / height);
+}
+
+void Launch::suspend() {
+  engine->audio.pauseAll(true);
+}
+
+void Launch::resume() {
+  engine->audio.pauseAll(false);
+  app->resume();
 }
 
 }  // namespace mirevo

@@ -30,6 +30,8 @@ struct LaunchOptions {
   bool sound = true;                  // open a sound device
   bool openLinks = true;              // hand links to the system's opener; else only log them
   bool messageBoxes = false;          // real alerts (the app in a window); else they are recorded
+  // The network as the app sees it; by default the probe of the build's settings.
+  engine::NetworkProbe* network = nullptr;
 };
 
 // Reads "WxH"; nothing when it is not that.
@@ -59,6 +61,9 @@ struct Launch {
 
   // The screen changed size: the stretch factors follow from the next page on.
   void resized(int width, int height);
+  // The app went to the background, and came back to the foreground.
+  void suspend();
+  void resume();
 };
 
 }  // namespace mirevo

@@ -74,12 +74,8 @@ int main(int argc, char** argv) {
             if (phase == engine::Phase::Cancelled) engine.touch.cancel(finger);
           },
       .focusLost = [&engine] { engine.touch.cancelAll(); },
-      .suspend = [&engine] { engine.audio.pauseAll(true); },
-      .resume =
-          [&engine, &launch] {
-            engine.audio.pauseAll(false);
-            launch->app->resume();
-          },
+      .suspend = [&launch] { launch->suspend(); },
+      .resume = [&launch] { launch->resume(); },
       .resized = [&launch](int w, int h) { launch->resized(w, h); },
   });
 

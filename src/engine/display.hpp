@@ -196,6 +196,9 @@ class Text : public DisplayObject {
   std::string font;
   double size = 20;
   Color color{0, 0, 0};
+  // A dark outline this wide round the letters, in stage units, for text that must read on pale and
+  // dark pages alike; the colour then tints only the letters' white body (0: no outline).
+  double outline = 0;
   double width = 0, height = 0;  // measured size in stage units, kept up to date by setText
   Box localBounds() const override { return Box::of(-width / 2, -height / 2, width / 2, height / 2); }
 };

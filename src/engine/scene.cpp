@@ -28,24 +28,44 @@ Scene* SceneManager::find(const std::string& name) const {
 }
 
 void SceneManager::go(const std::string& name, SceneChange change) {
+  changeTo(name, change, false);
+}
+
+void SceneManager::reopen(const std::string& name, SceneChange change) {
+  changeTo(name, change, true);
+}
+
+void SceneManager::retire(std::unique_ptr<Scene> scene) {
+  scene->destroy();
+  scene->view_->isVisible = false;
+  retired_.push_back(std::move(scene));
+  engine_.defer([this] { retired_.clear(); });
+}
+
+void SceneManager::changeTo(const std::string& name, SceneChange change, bool anew) {
   auto factory = factories_.find(name);
   if (factory == factories_.end()) {
     engine_.log.line("no scene named " + name);
     return;
   }
-  if (allowChange && !allowChange(currentName(), name)) return;
+  const bool again = anew && current_ && current_->name() == name;
+  if (!again && allowChange && !allowChange(currentName(), name)) return;
   if (finishPending_) std::exchange(finishPending_, {})();
 
   Scene* to = find(name);
-  if (to == current_ && to) return;
-  if (to && !to->active()) {
+  if (to == current_ && to && !again) return;
+  if (again) {
+    // The scene on screen leaves under the name it shares with its successor, so it is held apart
+    // until its change has finished.
+    if (reopened_) retire(std::move(reopened_));
+    reopened_ = std::move(built_[name]);
+    built_.erase(name);
+    to = nullptr;
+  } else if (to && !to->active()) {
     // A scene that has started to leave is never shown again: it goes, and the scene is built anew.
     auto leaving = std::move(built_[name]);
     built_.erase(name);
-    leaving->destroy();
-    leaving->view_->isVisible = false;
-    retired_.push_back(std::move(leaving));
-    engine_.defer([this] { retired_.clear(); });
+    retire(std::move(leaving));
     to = nullptr;
   }
   if (!to) {
@@ -67,8 +87,8 @@ void SceneManager::go(const std::string& name, SceneChange change) {
   if (from) {
     from->hide(Stage::Will);
     from->active_.end();
-    engine_.defer([this, leaving = from->name()] {
-      if (auto* s = find(leaving); s && s != current_) s->scripts_.clear();
+    engine_.defer([this, leaving = from, alive = from->watch()] {
+      if (alive.alive() && leaving != current_) leaving->scripts_.clear();
     });
   }
   to->view_->isVisible = true;
@@ -110,11 +130,13 @@ void SceneManager::go(const std::string& name, SceneChange change) {
 
 void SceneManager::finishChange(Scene* from, Scene* to) {
   to->view_->alpha = 1;
-  if (from && from != to && find(from->name()) == from) {
+  const bool reopened = from && from == reopened_.get();
+  if (from && from != to && (reopened || find(from->name()) == from)) {
     from->view_->isVisible = false;
     from->view_->alpha = 1;
     from->hide(Stage::Did);
   }
+  if (reopened) retire(std::move(reopened_));
   changing_ = false;
   engine_.touch.setSwallowing(false);
   if (current_ == to) to->show(Stage::Did);
@@ -123,6 +145,8 @@ void SceneManager::finishChange(Scene* from, Scene* to) {
 void SceneManager::removeAll() {
   current_ = nullptr;
   finishPending_ = nullptr;
+  if (reopened_) reopened_->destroy();
+  reopened_.reset();
   retired_.clear();
   auto built = std::move(built_);
   built_.clear();

@@ -83,8 +83,13 @@ class SceneManager {
   void add(const std::string& name, Factory factory);
   bool knows(const std::string& name) const { return factories_.count(name) > 0; }
 
-  // Changes to the named scene; an unknown name logs a line and changes nothing.
+  // Changes to the named scene; an unknown name logs a line and changes nothing, and so does a
+  // change to the scene on screen.
   void go(const std::string& name, SceneChange change = {});
+  // As go, except that the scene on screen, asked for again, leaves as any scene leaves and a new
+  // one is built in its place, as on a later visit. For tools that open scenes on demand; the hook
+  // allowChange is not asked about such a change, since no other scene takes part in it.
+  void reopen(const std::string& name, SceneChange change = {});
   // Destroys a scene that is not on screen (deferred to the next safe point).
   void remove(const std::string& name);
   // Destroys every scene now; for whoever owns what the scenes use, before it goes.
@@ -100,11 +105,14 @@ class SceneManager {
   std::function<bool(const std::string& from, const std::string& to)> allowChange;
 
  private:
+  void changeTo(const std::string& name, SceneChange change, bool anew);
   void finishChange(Scene* from, Scene* to);
+  void retire(std::unique_ptr<Scene> scene);
   Engine& engine_;
   std::map<std::string, Factory> factories_;
   std::map<std::string, std::unique_ptr<Scene>> built_;
   std::vector<std::unique_ptr<Scene>> retired_;  // left and replaced; they go at the next safe point
+  std::unique_ptr<Scene> reopened_;              // the one left by a reopen, until its change ends
   Scene* current_ = nullptr;
   std::string previous_;
   bool changing_ = false;

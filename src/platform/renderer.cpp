@@ -94,11 +94,11 @@ Renderer::Renderer(SDL_Renderer* output, engine::GroupRef root, Pictures& pictur
                    std::size_t budget, DrawingPath path)
     : output_(output), root_(std::move(root)), pictures_(pictures), stage_(stage), cache_(budget) {
   SDL_RendererInfo info{};
-  const bool software = SDL_GetRendererInfo(output_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  cpu_ = path == DrawingPath::Cpu || (path == DrawingPath::Automatic && software);
+  softwareOutput_ = SDL_GetRendererInfo(output_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  cpu_ = path == DrawingPath::Cpu || (path == DrawingPath::Automatic && softwareOutput_);
   // The software renderer draws into the window's own surface, which keeps what was put there; other
   // renderers may hand back any buffer at each present.
-  keptOutput_ = cpu_ && software;
+  keptOutput_ = cpu_ && softwareOutput_;
 }
 
 Renderer::~Renderer() = default;
@@ -221,7 +221,7 @@ void Renderer::record(const Command& c) {
     }
     case Kind::Text: {
       const auto& t = static_cast<const engine::Text&>(obj);
-      put(s, t.text), put(s, t.font), put(s, t.size), put(s, t.color);
+      put(s, t.text), put(s, t.font), put(s, t.size), put(s, t.color), put(s, t.outline);
       break;
     }
   }
@@ -315,15 +315,18 @@ void Renderer::geometry(const Quad& q) {
     const auto p = q.m.apply(corners[i]);
     v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, q.color, {us[i], vs[i]}};
   }
-  if (q.m.a != 0 || q.m.d != 0 || !texture) {
+  const engine::Affine& m = q.m;
+  const bool square = (m.b == 0 && m.c == 0) || (m.a == 0 && m.d == 0);
+  const bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+  if (!softwareOutput_ || !texture || !square || upright) {
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(output_, texture, v, 4, kIndices, 6);
     return;
   }
-  // Square to the output with the texture running across it (a turn by a right angle and one flip):
-  // SDL's software renderer draws two triangles that make a rectangle as a plain copy, which cannot
-  // turn the texture, so this one goes as four triangles about its centre.
-  const auto centre = q.m.apply(local.center());
+  // SDL's software renderer draws two triangles that make a rectangle square to the output as a plain
+  // copy, which turns a texture running across it wrong and cuts a flipped one short at the output's
+  // edge; a quad that is not upright goes to it as four triangles about its centre.
+  const auto centre = m.apply(local.center());
   v[4] = {{static_cast<float>(centre.x), static_cast<float>(centre.y)},
           q.color,
           {uv.x + uv.w / 2, uv.y + uv.h / 2}};
@@ -502,19 +505,39 @@ Renderer::Quad Renderer::textQuad(const engine::Text& text, const Affine& m, SDL
   const int pixels = std::clamp(static_cast<int>(std::lround(text.size * std::max(scaleX(m), scaleY(m)))), 1,
                                 kMaxFontPixels);
   const std::string file = pictures_.fontFile(text.font).string();
-  std::string key = "text:" + file + '@' + std::to_string(pixels) + ':' + text.text;
+  const int outline =
+      text.outline > 0 ? std::max(1, static_cast<int>(std::lround(text.outline * pixels / text.size))) : 0;
+  std::string key =
+      "text:" + file + '@' + std::to_string(pixels) + 'o' + std::to_string(outline) + ':' + text.text;
   auto* tex = cache_.find(key);
   if (!tex) {
     SurfacePtr s;
     if (TTF_Font* font = pictures_.font(text.font, pixels)) {
-      // White, so the colour and the tint come from the vertices.
-      const SDL_Color white{255, 255, 255, 255};
-      SurfacePtr raw;
-      if (text.text.find('\n') != std::string::npos) {
-        TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
-        raw.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), white, 0));
-      } else {
-        raw.reset(TTF_RenderUTF8_Blended(font, text.text.c_str(), white));
+      // White, so the colour and the tint come from the vertices; the outline is dark, so that a tint
+      // leaves it dark.
+      const SDL_Color white{255, 255, 255, 255}, ink{41, 28, 77, 255};
+      auto print = [&](SDL_Color colour) {
+        SurfacePtr out;
+        if (text.text.find('\n') != std::string::npos) {
+          TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+          out.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), colour, 0));
+        } else {
+          out.reset(TTF_RenderUTF8_Blended(font, text.text.c_str(), colour));
+        }
+        return out;
+      };
+      SurfacePtr raw = print(white);
+      if (raw && outline > 0) {
+        // The font is shared: its outline is set only while this text is printed.
+        TTF_SetFontOutline(font, outline);
+        SurfacePtr back = print(ink);
+        TTF_SetFontOutline(font, 0);
+        if (back) {
+          SDL_SetSurfaceBlendMode(raw.get(), SDL_BLENDMODE_BLEND);
+          SDL_Rect at{outline, outline, raw->w, raw->h};
+          SDL_BlitSurface(raw.get(), nullptr, back.get(), &at);
+          raw = std::move(back);
+        }
       }
       if (raw) s.reset(SDL_ConvertSurfaceFormat(raw.get(), kPixelFormat, 0));
       if (s) s = padAndBleed(*s);

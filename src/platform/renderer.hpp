@@ -200,8 +200,9 @@ class Renderer {
                       SDL_FRect uv, int& x, int& y) const;
 
   SDL_Renderer* output_;
-  bool cpu_ = false;         // drawing on the CPU into frame_, for the software renderer
-  bool keptOutput_ = false;  // the output keeps its pixels from one present to the next
+  bool softwareOutput_ = false;  // the output is SDL's software renderer
+  bool cpu_ = false;             // drawing on the CPU into frame_, for the software renderer
+  bool keptOutput_ = false;      // the output keeps its pixels from one present to the next
   SurfacePtr frame_;
   TexturePtr frameTexture_;
   SDL_Surface* target_ = nullptr;  // what the CPU draws into now: frame_ or a mask's surface

@@ -53,22 +53,32 @@ MenuLandscape::MenuLandscape(App& app, engine::Scene& menu, engine::Group& paren
   app_.ScalseObj(*mascot);
   mascot->x = mascot->contentWidth() * std::abs(mascot->xScale) / 2 + 15;
 
-  // The fence: a rail and two rows of coloured pickets that scroll without a gap.
+  // The fence: a rail and two rows of coloured pickets 100 apart that scroll without a gap. The rows
+  // run 1000 apart at one speed, so each holds ten pickets, from 250 left of its origin: with nine a
+  // picket was missing, and this way a row that jumps back to the right is off the stage at both
+  // ends of the jump.
   auto rail = picture(imgs.hr[0], 400, 450, false);
   rail->tint = {0.4, 41.0 / 255, 0};
+  constexpr int kPickets = 10;
+  constexpr double kPitch = 100, kFirst = -250;
+  constexpr double kLeft = -800, kMiddle = 200, kRestart = 1200;
   std::array<engine::GroupRef, 2> rows;
   for (auto& row : rows) {
     row = e.display.group(scenery_.get());
-    for (int i = 1; i <= 9; ++i) {
-      auto picket = e.display.image(row.get(), imgs.hr[1], 100.0 * i - 100, 450);
+    for (int i = 0; i < kPickets; ++i) {
+      auto picket = e.display.image(row.get(), imgs.hr[1], kFirst + kPitch * i, 450);
       picket->xScale = 0.7;
       app_.ScalseObj(*picket);
-      picket->tint = engine::Color::rgb255(rand(100, 255), rand(100, 255), rand(100, 255));
+      // The last picket takes the first one's colour: 900 apart, the two are never on the stage at
+      // once, and a seeded run draws the same numbers as with nine.
+      picket->tint = i + 1 < kPickets ? engine::Color::rgb255(rand(100, 255), rand(100, 255), rand(100, 255))
+                                      : row->child(0)->tint;
     }
   }
-  rows[1]->x = rows[0]->contentBounds().right + 50;  // its first picket 50 right of the first row
-  scroll(rows[0], true, -800, 200, 1200, 30000);
-  scroll(rows[1], false, -800, 200, 1200, 30000);
+  rows[0]->x = kMiddle;
+  rows[1]->x = kRestart;
+  scroll(rows[0], true, kLeft, kMiddle, kRestart, 30000);
+  scroll(rows[1], false, kLeft, kMiddle, kRestart, 30000);
 
   // The bus, waiting with its wheels turning.
   bus_ = e.display.group(scenery_.get());

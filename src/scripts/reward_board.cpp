@@ -96,9 +96,15 @@ void RewardBoard::buildStrip() {
   std::vector<int> pool;
   for (int i = 0; i < unlocked_; ++i) pool.push_back(i);
   const int n = unlocked_;
-  const double gap = std::min(kStripGap, (kStripRight - kStripLeft) / std::max(n, 1));
-  const double scale = kStripScale * gap / kStripGap;
-  const double first = (kStripLeft + kStripRight) / 2 - gap * (n - 1) / 2;
+  // Sticker i (from 1) at x 89 i - 45 in the strip, which stands at x 400: the first at stage x 444.
+  // From the fifth on they would run off the stage's right edge; then the row is centred, and closer
+  // and smaller where they do not fit.
+  double gap = kStripGap, scale = kStripScale, first = 400 + kStripGap - 45;
+  if (first + kStripGap * (n - 1) + kStripGap / 2 > kStripRight) {
+    gap = std::min(kStripGap, (kStripRight - kStripLeft) / std::max(n, 1));
+    scale = kStripScale * gap / kStripGap;
+    first = (kStripLeft + kStripRight) / 2 - gap * (n - 1) / 2;
+  }
   strip_ = d.group(boardLayer_.get());
   strip_->x = 400;
   strip_->isVisible = false;

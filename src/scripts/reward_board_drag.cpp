@@ -64,7 +64,10 @@ void RewardBoard::ending() {
   if (g.slwin <= 11) return close(0ms);
   g.slwin = 0;
   for (auto& slot : g.mauwin) slot = {};
-  for (auto& child : board_->children()) app_.eff().hide(child, Hide::ZoomOut, {.time = 600});
+  // The twelve pictures the board shows: an exit makes what it moves visible, and the empty slot under
+  // the sticker just placed must not come back.
+  for (auto& child : board_->children())
+    if (child->isVisible) app_.eff().hide(child, Hide::ZoomOut, {.time = 600});
   if (unlocked_ < kStickers) {
     g.activewin[static_cast<std::size_t>(unlocked_)] = 1;
     auto fresh =

@@ -13,6 +13,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr const char* kTitleFont = "GosmickSansBold.ttf";
+constexpr double kTuck = 10;  // how far a row's description rises into its label's line
 
 class SettingsScreen : public engine::Scene {
  public:
@@ -75,7 +76,9 @@ void SettingsScreen::addRow(Row& row, bool* value, const std::string& label, dou
   auto name = d.text(row.group.get(), label, labelX, labelY, "", 24, {0, 0, 0});
   auto about = d.text(row.group.get(), description, 0, 0, "", 18, {0.4, 0.4, 0.4});
   about->x = 33 + about->width / 2;
-  about->y = labelY + name->height / 2 + about->height / 2;
+  // A line of this font is much taller than its letters, so the description tucks up into the
+  // label's line; below the label's line box, it pushed the divider into the next row's label.
+  about->y = labelY + name->height / 2 + about->height / 2 - kTuck;
   auto switchPicture = [&](const std::string& path) {
     auto img = d.image(row.group.get(), path, 0, 0);
     img->setScale(0.1);

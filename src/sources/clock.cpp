@@ -11,10 +11,11 @@
 namespace mirevo {
 
 namespace {
-constexpr double kHourGap = 20;       // between the hour's right edge and the colon's centre
-constexpr double kThirtyShift = 20;   // ":30" stands this much further right
-constexpr double kTenHourShift = 10;  // the time text's colon for hours from 10
-constexpr double kUnderFace = 10;     // between the face and the digital time
+// The colon stands this far clear of the hour and of the minutes, whatever their digits and whatever
+// the hour: the digit pictures' own margins part them already, and wider or uneven gaps set "10 :00"
+// apart and ran "12 : 00" into the edge of the answer panel.
+constexpr double kColonClear = 4;
+constexpr double kUnderFace = 10;  // between the face and the digital time
 
 struct ClockTime {
   int hour = 0, minutes = 0;
@@ -36,10 +37,17 @@ double widthOf(const engine::DisplayObject& o) {
 double heightOf(const engine::DisplayObject& o) {
   return o.localBounds().height() * std::abs(o.yScale);
 }
+// The box of o in its parent's frame.
+engine::Box boxOf(const engine::DisplayObject& o) {
+  return o.localTransform().apply(o.localBounds());
+}
 
-// The minutes follow the colon, wherever the colon stands.
-void placeMinutes(TimeText& t, int minutes) {
-  t.tphut->x = t.haicham->x + widthOf(*t.tphut) * 0.5 + (minutes == 30 ? kThirtyShift : 0);
+// Hour, colon and minutes side by side, the colon's column at the origin.
+void placeRow(TimeText& t) {
+  const double clear = widthOf(*t.haicham) / 2 + kColonClear;
+  t.haicham->x = 0;
+  t.tgio->x += -clear - boxOf(*t.tgio).right;
+  t.tphut->x += clear - boxOf(*t.tphut).left;
 }
 }  // namespace
 
@@ -48,7 +56,6 @@ std::shared_ptr<TimeText> Builders::timeText(int hour, int minutes, double digit
   auto t = std::make_shared<TimeText>();
   t->tgio = number.createnum(hour, {.size = digitSize});
   t->insert(t->tgio);
-  t->tgio->x = -widthOf(*t->tgio) / 2 - kHourGap;
 
   t->haicham = app_.engine.display.image(t.get(), app_.imgs().num.haicham);
   t->haicham->setScale(colonScale);
@@ -66,6 +73,7 @@ std::shared_ptr<TimeText> Builders::timeText(int hour, int minutes, double digit
     t->tphut = padded;
   }
   t->insert(t->tphut);
+  placeRow(*t);
   return t;
 }
 
@@ -76,7 +84,6 @@ ClockFaceRef Builders::dongho(int hour, int minutes) {
   auto c = std::make_shared<ClockFace>(app_.engine.log);
 
   c->text = timeText(time.hour, time.minutes, 50, 0.5);
-  placeMinutes(*c->text, time.minutes);
   c->insert(c->text);
 
   c->kim = std::make_shared<ClockHands>();
@@ -99,8 +106,6 @@ ClockFaceRef Builders::dongho(int hour, int minutes) {
 TimeTextRef Builders::giotext(int hour, int minutes) {
   const auto time = reduced(hour, minutes, app_.engine.log, "Phut > 60, defau = 0");
   auto t = timeText(time.hour, time.minutes, 45, 0.45);
-  if (time.hour >= 10) t->haicham->x = kTenHourShift;
-  placeMinutes(*t, time.minutes);
   t->anchorChildren = true;
   return t;
 }

@@ -12,6 +12,7 @@
 #include "engine/button.hpp"
 #include "engine/display.hpp"
 #include "engine/scene.hpp"
+#include "sources/number.hpp"
 #include "state/global.hpp"
 
 namespace mirevo {
@@ -71,8 +72,9 @@ class Func {
   LevelRow getLv();
   void stopAutoPlay();
   void starAutoPlay();
-  // Opens a scene at once; an activity opens as the first page of its series does, in colour
-  // scheme `scheme` (1 to 7), or one drawn by chance when it is 0.
+  // Opens a scene at once, built anew even when it is on screen (for tools and tests; the app goes
+  // through ranplay). An activity opens as the first page of its series does after the home menu,
+  // in colour scheme `scheme` (1 to 7), or one drawn by chance when it is 0.
   void openAtOnce(const std::string& scene, int scheme = 0);
   // The scene name of a row of the current series.
   std::string sceneOf(int number) const;
@@ -106,6 +108,8 @@ class Func {
   std::optional<Problem> congdoc(int max = 100);
   std::vector<int> daysocap1(int count = 4, int min = 1, int max = 10);
   std::vector<int> dayso(int min = 1, int max = 100);
+  // A number image of a whole number from min to max at that size.
+  NumberImageRef rannum(int min, int max, double size);
   // A whole number from a to b, both included, from the app's generator.
   int rand(int a, int b);
 

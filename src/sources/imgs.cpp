@@ -271,6 +271,7 @@ Imgs getImgs() {
 
   m.num = digits("imgs/number/large/");
   m.smallnum = digits("imgs/number/small/");
+  m.titlenum = digits("imgs/number/title/");
   const std::string large = "imgs/number/large/";
   m.cong = large + "cong.png";
   m.tru = large + "tru.png";

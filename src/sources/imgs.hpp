@@ -119,6 +119,7 @@ struct Imgs {
   // Numbers.
   DigitSet num;                        // large digits
   DigitSet smallnum;                   // small digits, drawn white for tinting
+  DigitSet titlenum;                   // digits printed as the titles are, for a number set into one
   Path cong, tru, bang, lon, be;       // plus, minus, equals, greater than, less than
   std::vector<std::string> namenum;    // namenum[n]: the English word of n, 0 to 100
   std::vector<std::string> namethutu;  // namethutu[n]: the ordinal of n, 1 to 100; [0] is empty

@@ -91,7 +91,7 @@ std::vector<Path> cataloguePictures(const Imgs& m) {
                          &m.day})
     addAll(*l);
   for (const auto& l : m.fbgplay) addAll(l);
-  for (const DigitSet* d : {&m.num, &m.smallnum}) {
+  for (const DigitSet* d : {&m.num, &m.smallnum, &m.titlenum}) {
     addAll(d->digit);
     add(d->hoi);
     add(d->haicham);

@@ -80,6 +80,10 @@ std::string Number::suffixOf(int n) {
   return "th";
 }
 
+engine::Point Number::suffixCentre(const engine::Box& number, double width, double height) {
+  return {number.right + width / 2, number.top + height / 2};
+}
+
 OrdinalImageRef Number::createthutu(int n, const DigitSet* img) {
   auto group = std::make_shared<OrdinalImage>();
   group->lt = suffixOf(n);
@@ -89,11 +93,10 @@ OrdinalImageRef Number::createthutu(int n, const DigitSet* img) {
   group->insert(group->obj);
   group->text = app_.engine.display.image(group.get(), app_.imgs().thutu[static_cast<std::size_t>(picture)]);
   app_.ScalseObj(*group->text);
-  const auto box = group->obj->contentBounds();
-  const double halfW = box.width() / 2;
-  group->text->x = box.center().x + halfW + group->text->width * group->text->xScale / 2;
-  const double raise = n == 1 ? halfW + 50 : n > 9 ? halfW : halfW + 40;
-  group->text->y = box.center().y - raise;
+  // Right after the digits and level with their top: raised by the number's width instead, the
+  // suffix would float above and away from these digit pictures.
+  group->text->moveTo(suffixCentre(group->obj->contentBounds(), group->text->width * group->text->xScale,
+                                   group->text->height * group->text->yScale));
   group->num = std::to_string(n) + "or";
   group->anchorChildren = true;
   return group;
@@ -112,7 +115,9 @@ DiscNumberRef Number::disc(int n, double size, bool square, std::array<int, 3> c
   group->tron2 = part(shape[1]);
   group->tron2->tint = tintOf(colour);
   group->built_ = group->current_ = colour;
-  const double digits = n < 10 ? 100 : n < 100 ? 85 : 75;
+  // The digits fill about three fifths of the disc's body across: smaller, the digits of the small
+  // discs (counting badges of 40, fruit numbers) were too small to read.
+  const double digits = n < 10 ? 130 : n < 100 ? 100 : 80;
   group->obj = createnum(n, {.size = digits, .img = &app_.imgs().smallnum});
   if (group->obj) group->insert(group->obj);
   group->setScale(size / 100);

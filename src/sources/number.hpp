@@ -96,6 +96,10 @@ class Number {
 
   // The ordinal suffix of n.
   static std::string suffixOf(int n);
+  // The centre of an ordinal suffix of the given size beside a number's box, both in one frame:
+  // right after the last digit, its top level with the digits' top. Every ordinal, of pictures or of
+  // text, is written by this one rule.
+  static engine::Point suffixCentre(const engine::Box& number, double width, double height);
   // The twelve disc colours.
   static const std::vector<std::array<int, 3>>& palette();
 

@@ -102,4 +102,8 @@ std::vector<int> Func::dayso(int min, int max) {
   return out;
 }
 
+NumberImageRef Func::rannum(int min, int max, double size) {
+  return app_.number().createnum(rand(min, max), {.size = size});
+}
+
 }  // namespace mirevo

@@ -1,6 +1,8 @@
 // The sequencer: draws the next activity of the chosen series, never the one just played, picks the
 // colour schemes and the kind of page change, and paces the adverts.
 
+#include <algorithm>
+
 #include "engine/engine.hpp"
 #include "sources/func.hpp"
 #include "sources/imgs.hpp"
@@ -41,16 +43,30 @@ std::string Func::sceneOf(int number) const {
 }
 
 void Func::openAtOnce(const std::string& scene, int scheme) {
-  if (scene.rfind("scripts.play", 0) == 0) {
-    if (scene.rfind("scripts.play_", 0) == 0)
+  const std::string prefix = "scripts.play";
+  if (scene.rfind(prefix, 0) == 0) {
+    // As from the home menu: the series whose table holds the page starts, and the page stands for
+    // the first draw, so its row is used up for this pass and its colour group decides whether the
+    // next page comes by the blind or by the curtains.
+    const bool hard = scene.rfind(prefix + "_", 0) == 0;
+    if (hard)
       onhard();
     else
       oneasy();
     auto& g = app_.global;
+    const std::string number = scene.substr(prefix.size() + (hard ? 1 : 0));
+    const auto row = std::find_if(lvpool_.begin(), lvpool_.end(),
+                                  [&](const LevelRow& r) { return std::to_string(r.scene) == number; });
+    if (row != lvpool_.end()) {
+      lastlv_ = g.nextlv = row->scene;
+      lastgroup_ = g.mau = row->group;
+      lvpool_.erase(row);
+      if (lvpool_.empty()) lvpool_ = g.tpllv;
+    }
     g.oldcolor = g.newcolor = scheme > 0 ? scheme : randomScheme();
     g.onnext = false;
   }
-  app_.engine.scenes.go(scene);
+  app_.engine.scenes.reopen(scene);
 }
 
 void Func::oneasy() {

@@ -1,9 +1,11 @@
 // What a quick or a second finger must not do on the board and shape pages: draw a second stroke,
-// cut a trail that another finger is drawing, find an answer still fading in, or stop the shapes
-// from coming in by pressing the sample during its entrance. Every sound is missing, so input
-// unlocks as early as it ever can.
+// cut a trail that another finger is drawing, leave an answer faint by tapping it as it comes in, or
+// stop the shapes from coming in by pressing the sample during its entrance. Every sound is missing,
+// so input unlocks as early as it ever can.
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "app/playthrough.hpp"
 #include "sources/imgs.hpp"
@@ -101,18 +103,32 @@ TEST(Boards, ASecondFingerCutsNoTrail) {
   h.engine.touch.up(0, next->box.center());
 }
 
-TEST(Boards, TheAnswersStandWholeWhenInputFirstAllowsATap) {
+// Input is free as the answers begin to drop in, whatever the instruction; an answer tapped on its
+// way stands whole at once. (With its word to say, the answer is judged only when the word ends.)
+TEST(Boards, AnAnswerTappedAsItDropsInStandsWholeInItsPlace) {
   AppHarness h(1);
-  openSilent(h, "scripts.play_24");
-  std::size_t answers = 0;
-  for (const auto& l : h.look()) {
-    const auto& big = h.app->imgs().bigvoc;
-    if (std::find(big.begin(), big.end(), l.picture) == big.end() || l.box.center().y < 300) continue;
-    ++answers;
-    EXPECT_GT(l.alpha, 0.99) << "no answer is still fading in";
-    EXPECT_NEAR(l.box.center().y, 404, 1) << "nor still dropping into place";
-  }
-  EXPECT_EQ(answers, 3u);
+  h.openActivity("scripts.play_24");
+  ASSERT_TRUE(h.runUntilScene("scripts.play_24", 5s));
+  ASSERT_TRUE(h.runUntilUnlocked(10s));
+  const auto& big = h.app->imgs().bigvoc;
+  std::set<const engine::DisplayObject*> row;
+  auto answers = [&] {
+    std::vector<engine::Leaf> out;
+    for (const auto& l : h.look())
+      if (std::find(big.begin(), big.end(), l.picture) != big.end() && !row.count(l.object)) out.push_back(l);
+    return out;
+  };
+  for (const auto& l : answers()) row.insert(l.object);
+  EXPECT_EQ(row.size(), 5u) << "only the row stands when input unlocks, its covered card hidden";
+  h.run(200ms);
+  const auto coming = answers();
+  ASSERT_EQ(coming.size(), 3u);
+  for (const auto& a : coming) EXPECT_LT(a.alpha, 0.5) << "the answers are still dropping in";
+  h.tap(coming[0].box.center());
+  bool whole = false;
+  for (const auto& l : answers())
+    if (l.object == coming[0].object) whole = l.alpha > 0.99 && std::abs(l.box.center().y - 404) < 1;
+  EXPECT_TRUE(whole) << "the tapped answer stands at full strength on its place";
 }
 
 TEST(Boards, PressingTheSampleAsItComesInLetsTheShapesIn) {

@@ -12,6 +12,7 @@
 #include "sources/func.hpp"
 #include "sources/imgs.hpp"
 #include "support/app_harness.hpp"
+#include "support/cases.hpp"
 
 using namespace testing_support;
 using namespace std::chrono_literals;
@@ -211,11 +212,6 @@ TEST_P(ChoiceFlow, TapsAreSaidJudgedAndTheRightOneMovesAround) {
   EXPECT_GE(rightAt.size(), 2u) << "the right answer's place varies";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, ChoiceFlow, testing::ValuesIn(rows()), [](const auto& param) {
-  std::string n = std::string(param.param.scene).substr(8);
-  for (auto& c : n)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Pages, ChoiceFlow, testing::ValuesIn(rows()), CaseName{});
 
 }  // namespace

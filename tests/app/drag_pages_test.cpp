@@ -6,6 +6,7 @@
 
 #include "app/playthrough.hpp"
 #include "sources/imgs.hpp"
+#include "support/cases.hpp"
 
 using namespace testing_support;
 using namespace std::chrono_literals;
@@ -31,10 +32,19 @@ struct Page {
   bool locked() const { return h.app->global.isTouch; }
 };
 
-class RulerReads : public testing::TestWithParam<std::pair<double, double>> {};
+// A screen, by its content scale factors.
+struct Screen {
+  double scaleX, scaleY;
+};
+
+void PrintTo(const Screen& s, std::ostream* os) {
+  *os << 800 / s.scaleX << "x" << 480 / s.scaleY << " screen";
+}
+
+class RulerReads : public testing::TestWithParam<Screen> {};
 
 TEST_P(RulerReads, TheMarksMeetTheBarAtBothEnds) {
-  Page page("scripts.play_18", false, GetParam().first, GetParam().second);
+  Page page("scripts.play_18", false, GetParam().scaleX, GetParam().scaleY);
   const auto& imgs = page.h.app->imgs();
   engine::Box bar;
   for (const auto& l : page.h.look())
@@ -55,7 +65,7 @@ TEST_P(RulerReads, TheMarksMeetTheBarAtBothEnds) {
   EXPECT_FALSE(page.p.pictures({imgs.inches}).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RulerReads, testing::Values(std::pair{1.0, 1.0}, std::pair{0.625, 1.0}));
+INSTANTIATE_TEST_SUITE_P(Screens, RulerReads, testing::Values(Screen{1, 1}, Screen{0.625, 1}), CaseName{});
 
 // Silent, so the comparison page unlocks while its tiles are still growing in.
 TEST(CompareDrag, ATileTouchedWhileGrowingComesToFullSizeAndTheOtherFingerDragsNothing) {

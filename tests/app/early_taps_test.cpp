@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/playthrough.hpp"
+#include "support/cases.hpp"
 
 using namespace testing_support;
 using namespace std::chrono_literals;
@@ -14,6 +15,10 @@ struct Case {
   std::string scene;
   bool silent;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.scene << (c.silent ? " silent" : "");
+}
 
 class EarlyTaps : public testing::TestWithParam<Case> {};
 
@@ -46,8 +51,6 @@ std::vector<Case> cases() {
   return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, EarlyTaps, testing::ValuesIn(cases()), [](const auto& param) {
-  return param.param.scene.substr(std::string("scripts.").size()) + (param.param.silent ? "_silent" : "");
-});
+INSTANTIATE_TEST_SUITE_P(Pages, EarlyTaps, testing::ValuesIn(cases()), CaseName{});
 
 }  // namespace

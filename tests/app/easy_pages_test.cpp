@@ -8,6 +8,7 @@
 #include "app/playthrough.hpp"
 #include "sources/func.hpp"
 #include "sources/imgs.hpp"
+#include "support/cases.hpp"
 
 using namespace testing_support;
 using namespace std::chrono_literals;
@@ -41,11 +42,25 @@ const engine::Color& pageColour(const std::vector<engine::Leaf>& leaves) {
   return static_cast<const engine::Rect*>(leaves.front().object)->fill;
 }
 
-class OnEveryScheme : public testing::TestWithParam<int> {};
+struct Scheme {
+  int number;  // 1 to 7
+};
+
+void PrintTo(const Scheme& s, std::ostream* os) {
+  *os << "scheme " << s.number;
+}
+
+std::vector<Scheme> schemes() {
+  std::vector<Scheme> out;
+  for (int n = 1; n <= 7; ++n) out.push_back({n});
+  return out;
+}
+
+class OnEveryScheme : public testing::TestWithParam<Scheme> {};
 
 TEST_P(OnEveryScheme, ThePuzzleOutlineShows) {
   AppHarness h(3);
-  openIn(h, "scripts.play32", GetParam());
+  openIn(h, "scripts.play32", GetParam().number);
   const auto leaves = h.look();
   const engine::Color& page = pageColour(leaves);
   int faint = 0;
@@ -59,7 +74,7 @@ TEST_P(OnEveryScheme, ThePuzzleOutlineShows) {
 
 TEST_P(OnEveryScheme, TheLinesDrawnBetweenDotsShow) {
   AppHarness h(3);
-  openIn(h, "scripts.play11", GetParam());
+  openIn(h, "scripts.play11", GetParam().number);
   std::vector<SeenNumber> dots;
   for (const auto& n : readNumbers(h.look()))
     if (n.alpha > 0.99 && n.box.center().y > 80) dots.push_back(n);
@@ -85,6 +100,6 @@ TEST_P(OnEveryScheme, TheLinesDrawnBetweenDotsShow) {
   h.engine.touch.up(0, b);
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemes, OnEveryScheme, testing::Range(1, 8));
+INSTANTIATE_TEST_SUITE_P(Schemes, OnEveryScheme, testing::ValuesIn(schemes()), CaseName{});
 
 }  // namespace

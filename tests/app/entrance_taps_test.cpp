@@ -7,6 +7,7 @@
 
 #include "app/playthrough.hpp"
 #include "sources/imgs.hpp"
+#include "support/cases.hpp"
 
 using namespace testing_support;
 using namespace std::chrono_literals;
@@ -29,7 +30,7 @@ void playRow(Player& player, const std::string& scene) {
 }
 
 void PrintTo(const Visit& v, std::ostream* os) {
-  *os << v.page.scene << (v.silent ? " without sounds" : "");
+  *os << v.page.scene << (v.silent ? " silent" : "");
 }
 
 class EntranceTaps : public testing::TestWithParam<Visit> {};
@@ -93,10 +94,7 @@ std::vector<Visit> visits() {
   return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, EntranceTaps, testing::ValuesIn(visits()), [](const auto& param) {
-  std::string n = param.param.page.scene.substr(std::string("scripts.").size());
-  return n + (param.param.silent ? "_silent" : "");
-});
+INSTANTIATE_TEST_SUITE_P(Pages, EntranceTaps, testing::ValuesIn(visits()), CaseName{});
 
 // The tiles' centres above the slot row.
 std::vector<engine::Point> tiles(const AppHarness& h) {

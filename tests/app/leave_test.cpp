@@ -6,6 +6,7 @@
 #include "scripts/activities.hpp"
 #include "sources/imgs.hpp"
 #include "support/app_harness.hpp"
+#include "support/cases.hpp"
 
 using namespace testing_support;
 using namespace std::chrono_literals;
@@ -28,14 +29,6 @@ std::vector<Case> cases() {
 
 void PrintTo(const Case& c, std::ostream* os) {
   *os << c.scene << " at " << c.momentMs << (c.home ? " ms, home" : " ms, skip");
-}
-
-std::string nameOf(const testing::TestParamInfo<Case>& info) {
-  std::string n = info.param.scene.substr(8) + "_at" + std::to_string(info.param.momentMs) +
-                  (info.param.home ? "_home" : "_skip");
-  for (auto& c : n)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return n;
 }
 
 std::optional<engine::Leaf> shown(const std::vector<engine::Leaf>& leaves, const std::string& picture) {
@@ -105,6 +98,6 @@ TEST_P(Leave, NothingOfTheLeftPageActsAfterwards) {
   EXPECT_EQ(h.scene() == "scripts.menu", toMenu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, Leave, testing::ValuesIn(cases()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Pages, Leave, testing::ValuesIn(cases()), CaseName{});
 
 }  // namespace

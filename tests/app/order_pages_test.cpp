@@ -1,5 +1,6 @@
 // Faults of the pairs, dot board, number-word and drag-into-order pages that a play-through does not
-// meet: a second finger, a tap as early as input allows, a partner already joined, the picture cycle.
+// meet: a second finger, a tap as early as input allows, a partner already joined, the picture cycle;
+// and what the dot board writes to the console, and when the vehicle's page is won.
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,17 @@ TEST_F(Page, ASecondFingerOnTheDotBoardDrawsNothing) {
   slide(0, first, second);
   h.engine.touch.up(0, second);
   EXPECT_EQ(lines(), 2u) << "the first finger still can";
+}
+
+TEST_F(Page, TheDotBoardWritesItsCaptionToTheConsoleAsItIsBuilt) {
+  h.engine.log.keepLines(true);
+  open("scripts.play11");
+  const auto& lines = h.engine.log.lines();
+  const auto page = std::find(lines.begin(), lines.end(), "scripts.play11: a new page");
+  ASSERT_NE(page, lines.end());
+  ASSERT_NE(page + 1, lines.end());
+  EXPECT_EQ(page[1], "noi cac diem so");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "noi cac diem so"), 1);
 }
 
 // A finger rests on the dot it has reached, now the current one: another finger there, or on the dot
@@ -136,6 +148,40 @@ TEST_F(Page, ASecondFingerCannotDragAnotherTile) {
   for (const auto& n : numbers(0, 270)) stayed |= n.value == tiles[1].value && n.box == tiles[1].box;
   EXPECT_TRUE(stayed) << "the tile under the second finger did not move";
   h.engine.touch.up(0, a);
+}
+
+// The vehicle's page is won the moment its last tile drops in; the next page is drawn a second later.
+TEST_F(Page, TheVehicleIsWonAtTheLastDropAndTheNextPageDrawnASecondLater) {
+  open("scripts.play36");
+  h.run(1s);  // the tiles have settled in their row
+  const auto& imgs = h.app->imgs();
+  bool down = false;
+  std::vector<Point> slots;
+  for (const auto& l : h.look()) {
+    down |= l.picture == imgs.title.at("27-2");
+    if (l.picture == imgs.xephinh[1] && l.box.center().y > 270) slots.push_back(l.box.center());
+  }
+  std::sort(slots.begin(), slots.end(), [](Point a, Point b) { return a.x < b.x; });
+  auto tiles = numbers(0, 270);
+  ASSERT_EQ(tiles.size(), 5u);
+  ASSERT_EQ(slots.size(), 5u);
+  std::sort(tiles.begin(), tiles.end(),
+            [&](const auto& a, const auto& b) { return down ? a.value > b.value : a.value < b.value; });
+  auto& g = h.app->global;
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    ASSERT_FALSE(g.win);
+    const Point from = tiles[i].box.center();
+    h.engine.touch.down(0, from);
+    slide(0, from, {slots[i].x, from.y});  // over at the tile's own height, then down onto its slot
+    slide(0, {slots[i].x, from.y}, slots[i]);
+    h.engine.touch.up(0, slots[i]);
+  }
+  EXPECT_TRUE(g.win) << "won at the last drop";
+  EXPECT_EQ(g.slwwin, 0) << "the next page is not drawn yet";
+  h.run(900ms);
+  EXPECT_EQ(g.slwwin, 0);
+  h.run(200ms);
+  EXPECT_EQ(g.slwwin, 1) << "drawn a second after the drop";
 }
 
 TEST_F(Page, ANumberLetGoOverAJoinedWordHearsThatWordAndJoinsNothing) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/playthrough.hpp"
+#include "support/cases.hpp"
 
 using namespace testing_support;
 using namespace std::chrono_literals;
@@ -19,17 +20,8 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) {
   *os << c.scene << " seed " << c.seed;
-}
-
-std::string nameOf(const testing::TestParamInfo<Case>& info) {
-  std::string n =
-      info.param.scene.substr(std::string("scripts.").size()) + "_seed" + std::to_string(info.param.seed);
-  if (info.param.scaleX != info.param.scaleY)
-    n += info.param.scaleX < info.param.scaleY ? "_wide" : "_square";
-  if (info.param.silent) n += "_silent";
-  for (auto& c : n)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return n;
+  if (c.scaleX != c.scaleY) *os << (c.scaleX < c.scaleY ? " wide" : " square");
+  if (c.silent) *os << " silent";
 }
 
 std::vector<Case> cases() {
@@ -71,6 +63,6 @@ TEST_P(PlayThrough, ThePlayerSolvesThePage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Activities, PlayThrough, testing::ValuesIn(cases()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Activities, PlayThrough, testing::ValuesIn(cases()), CaseName{});
 
 }  // namespace

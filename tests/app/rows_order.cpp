@@ -173,6 +173,7 @@ void dragOrder(Player& p) {
     carry(*it, slots[i]);
   }
   for (int i = 0; i < 100 && !p.solved(); ++i) p.h.run(50ms);
+  p.h.run(1100ms);  // the vehicle's page is won at the last drop and closes a second later
 }
 
 AddPlayRows rows({

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/quiz_eyes.hpp"
 #include "sources/imgs.hpp"
 
@@ -13,8 +15,9 @@ namespace testing_support {
 namespace {
 
 // The result: the count said, then its caption's voice, then the page is solved. The caption stands
-// just below the count, under its middle.
-void awaitCount(Player& p, int count, int channel) {
+// under the count's middle: just below it, or with its centre lower by `centreBelow` than the
+// count's lower edge.
+void awaitCount(Player& p, int count, int channel, std::optional<double> centreBelow = {}) {
   for (int i = 0; i < 1000 && !p.solved(); ++i) p.h.run(50ms);
   engine::Box number, caption;
   for (const auto& l : p.look())  // the count's digits; the tiles of the board have shrunk away
@@ -22,7 +25,10 @@ void awaitCount(Player& p, int count, int channel) {
   for (const auto& l : p.pictures(p.h.app->imgs().alph1)) caption.join(l.box);
   ASSERT_FALSE(number.empty || caption.empty) << "the count and its caption are shown";
   EXPECT_GT(caption.top, number.bottom);
-  EXPECT_LT(caption.top - number.bottom, 70) << "the caption sits close under the count";
+  if (centreBelow)
+    EXPECT_NEAR(caption.center().y, number.bottom + *centreBelow, 2);
+  else
+    EXPECT_LT(caption.top - number.bottom, 70) << "the caption sits close under the count";
   EXPECT_NEAR(caption.center().x, number.center().x, 20);
   p.listen();
   EXPECT_TRUE(heard(p, std::to_string(count), channel)) << "the count is said";
@@ -49,7 +55,9 @@ void tileSums(Player& p) {
   chosen.clear();
   ASSERT_TRUE(pickSum(tiles, target, chosen));
   tapAll(p, tiles, chosen);
-  awaitCount(p, 2, 1);
+  // The caption stands in the board at the y that the count's lower edge has on the stage; the board
+  // stands 135 down.
+  awaitCount(p, 2, 1, 135);
 }
 
 // --- Result cards ---------------------------------------------------------------------------------

@@ -160,6 +160,8 @@ void ordinalCards(Player& p) {
   ASSERT_EQ(cards.size(), 3u);
   EXPECT_TRUE(cards[1].value == cards[0].value + 1 && cards[2].value == cards[1].value + 1);
   for (const auto& c : cards) p.tapAndWait(c.box.center());
+  // Input is free again as the last number ends; the page is won a moment later.
+  for (int i = 0; i < 100 && !p.solved(); ++i) p.h.run(50ms);
 }
 
 // Six numbers; the instruction says which way. One out of turn first.
@@ -176,6 +178,8 @@ void orderedTaps(Player& p) {
   p.tapAndWait(cards[1].box.center());
   ASSERT_FALSE(p.solved());
   for (const auto& c : cards) p.tapAndWait(c.box.center());
+  // Input is free again as the last number ends; the page is won a moment later.
+  for (int i = 0; i < 100 && !p.solved(); ++i) p.h.run(50ms);
 }
 
 AddPlayRows rows({
@@ -222,6 +226,31 @@ TEST(NameAndTap, AFoundTileTakesNoFurtherTouch) {
 
 namespace testing_support {
 namespace {
+
+// After the sixth card input is free again as its number ends, and the page is won 200 ms later.
+TEST(OrderedTaps, AfterTheLastCardInputIsFreeAsItsNumberEndsThenThePageIsWon) {
+  AppHarness h(4);
+  h.openActivity("scripts.play_31");
+  ASSERT_TRUE(h.runUntilScene("scripts.play_31", 5s));
+  ASSERT_TRUE(h.runUntilUnlocked(30s));
+  Player p{h, {}};
+  bool up = false;
+  for (const auto& l : p.look()) up |= l.picture == h.app->imgs().title.at("_31-1");
+  std::vector<SeenNumber> cards;
+  ASSERT_TRUE(waitFor(p, [&] { return (cards = tiles(p, 100, 450)).size() == 6u; }));
+  std::sort(cards.begin(), cards.end(),
+            [&](const auto& a, const auto& b) { return up ? a.value < b.value : a.value > b.value; });
+  for (std::size_t i = 0; i + 1 < cards.size(); ++i) p.tapAndWait(cards[i].box.center());
+  auto& g = h.app->global;
+  h.tap(cards.back().box.center());  // its number lasts a second
+  h.run(850ms);
+  EXPECT_TRUE(g.isTouch) << "locked while the number is said";
+  h.run(150ms);
+  EXPECT_FALSE(g.isTouch) << "free as it ends";
+  EXPECT_FALSE(g.win);
+  h.run(200ms);
+  EXPECT_TRUE(g.win);
+}
 
 // The pictures of the picture member come from a bag that lasts for the run: eight visits show 48
 // different pictures, and the four left over are dropped so that the ninth visit starts afresh.

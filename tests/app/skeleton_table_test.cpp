@@ -10,6 +10,7 @@
 #include "sources/func.hpp"
 #include "sources/imgs.hpp"
 #include "support/app_harness.hpp"
+#include "support/cases.hpp"
 
 using namespace testing_support;
 using namespace std::chrono_literals;
@@ -149,14 +150,7 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.row.scene << (c.music ? " music on" : " music off");
-}
-
-std::string nameOf(const testing::TestParamInfo<Case>& info) {
-  std::string n = std::string(info.param.row.scene).substr(8) + (info.param.music ? "_music" : "_quiet");
-  for (auto& c : n)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return n;
+  *os << c.row.scene << (c.music ? " music" : " quiet");
 }
 
 std::vector<Case> cases() {
@@ -293,7 +287,7 @@ TEST_P(SkeletonTable, ThePageSetsItsRow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, SkeletonTable, testing::ValuesIn(cases()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Pages, SkeletonTable, testing::ValuesIn(cases()), CaseName{});
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include "app/playthrough.hpp"
 #include "app/toddler.hpp"
+#include "support/cases.hpp"
 
 using namespace testing_support;
 using namespace std::chrono_literals;
@@ -28,11 +29,8 @@ std::vector<Case> cases() {
   return out;
 }
 
-std::string nameOf(const testing::TestParamInfo<Case>& info) {
-  std::string n = info.param.scene.substr(std::string("scripts.").size());
-  for (auto& c : n)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return n;
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.scene;
 }
 
 const PlayRow* rowOf(const std::string& scene) {
@@ -118,6 +116,6 @@ TEST_P(Toddling, NoPageIsStuckOrSolvedTwice) {
               << " adverts\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Toddling, testing::ValuesIn(cases()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Rows, Toddling, testing::ValuesIn(cases()), CaseName{});
 
 }  // namespace

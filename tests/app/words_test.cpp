@@ -9,6 +9,7 @@
 #include "sources/func.hpp"
 #include "sources/imgs.hpp"
 #include "support/app_harness.hpp"
+#include "support/cases.hpp"
 
 using namespace testing_support;
 using namespace std::chrono_literals;
@@ -105,6 +106,10 @@ struct BagCase {
   int perVisit;
 };
 
+void PrintTo(const BagCase& c, std::ostream* os) {
+  *os << c.scene;
+}
+
 class Bags : public testing::TestWithParam<BagCase> {};
 
 TEST_P(Bags, NothingComesTwiceInOneFilling) {
@@ -134,6 +139,7 @@ TEST_P(Bags, NothingComesTwiceInOneFilling) {
 INSTANTIATE_TEST_SUITE_P(WordPages, Bags,
                          testing::Values(BagCase{"scripts.play16", "lv16", 13, 4},
                                          BagCase{"scripts.play18", "lv18", 8, 1},
-                                         BagCase{"scripts.play38", "lv38", 11, 1}));
+                                         BagCase{"scripts.play38", "lv38", 11, 1}),
+                         CaseName{});
 
 }  // namespace

@@ -78,3 +78,33 @@ TEST(Scenes, ASceneThatStartedToLeaveIsBuiltAnewWhenAskedForAgain) {
   f.play(100ms);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "a destroy"), 1);
 }
+
+// Asked for again, the scene on screen is left alone; reopened, it leaves as any scene does and a new
+// one takes its place, even with a guard that refuses every change.
+TEST(Scenes, OnlyAReopenBuildsTheSceneOnScreenAnew) {
+  journal.clear();
+  EngineFixture f;
+  auto& scenes = f.engine.scenes;
+  scenes.add("a", [](Engine& e) { return std::make_unique<Page>(e); });
+  scenes.go("a");
+  Scene* first = scenes.current();
+  int fired = 0;
+  first->registry().add(f.engine.clock.after(1s, [&] { ++fired; }));
+  scenes.allowChange = [](const std::string&, const std::string&) { return false; };
+  journal.clear();
+
+  scenes.go("a");
+  EXPECT_EQ(scenes.current(), first);
+  EXPECT_TRUE(journal.empty());
+
+  scenes.reopen("a", {Effect::CrossFade, 300ms});
+  ASSERT_NE(scenes.current(), first);
+  EXPECT_EQ(scenes.find("a"), scenes.current());
+  f.play(400ms);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a create", "a hide will", "a show will", "a hide did",
+                                               "a destroy", "a show did"}));
+  f.play(1s);
+  EXPECT_EQ(fired, 0) << "the old one's registry was swept";
+  EXPECT_EQ(f.engine.scenesLayer().children().size(), 1u) << "and its view is gone";
+  EXPECT_FALSE(f.engine.touch.swallowing());
+}

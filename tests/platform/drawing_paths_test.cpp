@@ -12,6 +12,7 @@
 #include "fixtures.hpp"
 #include "platform/headless.hpp"
 #include "platform/renderer.hpp"
+#include "support/cases.hpp"
 #include "support/drawing_compare.hpp"
 
 using namespace engine;
@@ -26,6 +27,9 @@ struct DrawingCase {
   std::string name;
   // Builds the case on the layer; gives the area in stage units it should cover, or 0 to skip that.
   std::function<double(Factory&, Group*)> build;
+  // Two and a half texels, as for whole pages (support/drawing_compare.hpp): three pixels where a
+  // texel covers one pixel or less, more for a picture blown up.
+  int reach = 3;
 };
 
 void PrintTo(const DrawingCase& c, std::ostream* os) {
@@ -60,20 +64,29 @@ std::vector<DrawingCase> cases() {
     for (double off : {-1e-6, -1e-3, 1e-3, 1e-6})
       out.push_back({"turned " + std::to_string(d) + (off < 0 ? " less " : " more ") + std::to_string(off),
                      turned(d + off)});
-  out.push_back({"turned -90", turned(-90)});
+  out.push_back({"turned back 90", turned(-90)});
   out.push_back({"turned 450", turned(450)});
   out.push_back({"flipped across", turned(0, -1, 1)});
   out.push_back({"flipped upside down", turned(0, 1, -1)});
   out.push_back({"flipped both ways", turned(0, -1, -1)});
   out.push_back({"flipped and turned 90", turned(90, -1, 1)});
+  // Half off the stage's bottom, as the lower curtain hangs.
+  out.push_back({"flipped upside down and cut by the edge", [](Factory& f, Group* layer) {
+                   auto bar = f.image(layer, "bar.png", 400, 470);
+                   bar->setScale(1, -1);
+                   return 0.0;
+                 }});
   for (double s : {0.01, 0.1, 0.3, 0.5, 0.75, 1.0, 1.5, 2.0, 4.0, 10.0})
-    out.push_back({"scaled " + std::to_string(s), [s](Factory& f, Group* layer) {
+    out.push_back({"scaled " + std::to_string(s),
+                   [s](Factory& f, Group* layer) {
                      auto bar = f.image(layer, "bar.png", 400, 240);
                      bar->setScale(s, s);
                      // At a tenth the area is a few pixels' worth, too few to count; at 10 it fills the
                      // stage.
                      return s >= 0.3 && s <= 4 ? 120.0 * 40.0 * s * s : 0.0;
-                   }});
+                   },
+                   // A texel of the bar covers half a pixel at scale 1.
+                   std::max(3, static_cast<int>(std::ceil(2.5 * s / 2)))});
   out.push_back({"scaled 0.2 and turned 37", [](Factory& f, Group* layer) {
                    auto bar = f.image(layer, "bar.png", 400, 240);
                    bar->setScale(0.2, 0.2);
@@ -148,13 +161,6 @@ std::vector<DrawingCase> cases() {
   return out;
 }
 
-std::string nameOf(const testing::TestParamInfo<DrawingCase>& info) {
-  std::string n = info.param.name;
-  for (auto& c : n)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return n;
-}
-
 // Pixels that are not the background.
 double covered(const SDL_Surface& s) {
   double n = 0;
@@ -190,8 +196,9 @@ TEST_P(DrawingPaths, LookTheSameAndCoverTheirSize) {
     const auto d =
         testing_support::compareDrawings(cpuTarget->surface(), geometryTarget->surface(), kTolerance);
     if (d.over)
-      testing_support::saveComparison(cpuTarget->surface(), geometryTarget->surface(),
-                                      "/tmp/mirevo-case-" + nameOf({GetParam(), 0}) + ".png");
+      testing_support::saveComparison(
+          cpuTarget->surface(), geometryTarget->surface(),
+          "/tmp/mirevo-case-" + testing_support::testName(GetParam().name) + ".png");
     EXPECT_EQ(d.over, 0u) << "frame " << frame << ": the largest difference is " << d.largest << " at ("
                           << d.x << ", " << d.y << ")";
     if (area <= 0) continue;
@@ -202,6 +209,6 @@ TEST_P(DrawingPaths, LookTheSameAndCoverTheirSize) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DrawingPaths, testing::ValuesIn(cases()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Cases, DrawingPaths, testing::ValuesIn(cases()), testing_support::CaseName{});
 
 }  // namespace

@@ -47,6 +47,27 @@ TEST(HomeMenu, TheFrontStripCoversTheStageAndWhatComesAndGoesPassesBehindTheBus)
   }
 }
 
+// The fence's pickets stand every 100 units across the whole stage at every moment: none is missing
+// and none vanishes where a child can see it, also when a row jumps back to the right.
+TEST(HomeMenu, TheFencePicketsStandEveryHundredAcrossTheStageWithoutAGap) {
+  AppHarness h(2);
+  const auto& picket = h.app->imgs().hr[1];
+  ASSERT_TRUE(h.runUntilScene("scripts.menu"));
+  for (int quarter = 0; quarter < 4 * 70; ++quarter) {
+    std::vector<double> xs;
+    for (const auto& l : h.look())
+      if (l.picture == picket && l.box.right > 0 && l.box.left < 800) xs.push_back(l.box.center().x);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_FALSE(xs.empty());
+    const double at = quarter / 4.0;
+    EXPECT_LE(xs.front(), 100) << "no picket at the left edge after " << at << " s";
+    EXPECT_GE(xs.back(), 700) << "no picket at the right edge after " << at << " s";
+    for (std::size_t i = 1; i < xs.size(); ++i)
+      EXPECT_NEAR(xs[i] - xs[i - 1], 100, 1) << "a gap in the fence at " << xs[i] << " after " << at << " s";
+    h.run(250ms);
+  }
+}
+
 TEST(HomeMenu, OnePressStartsOneSeriesAndTheSettingsButtonStopsTheBus) {
   AppHarness h(3);
   const auto& imgs = h.app->imgs();

@@ -75,6 +75,19 @@ TEST(RewardBoard, FirstVisitShowsTwelveEmptySlotsAndTheFirstFourStickersInTheOpe
   EXPECT_EQ(b.h.app->global.curpage, "scripts.win");
 }
 
+// Up to four stickers stand 89 apart from x 444, on the strip's baseline.
+TEST(RewardBoard, FourStickersStandEightyNineApartFromTheMiddleRightwards) {
+  Board b;
+  b.open();
+  auto strip = b.strip();
+  ASSERT_EQ(strip.size(), 4u);
+  std::sort(strip.begin(), strip.end(), [](const auto& a, const auto& c) { return a.box.left < c.box.left; });
+  for (std::size_t i = 0; i < strip.size(); ++i) {
+    EXPECT_NEAR(strip[i].box.center().x, 444 + 89.0 * static_cast<double>(i), 0.01);
+    EXPECT_NEAR(strip[i].box.bottom, strip[0].box.bottom, 0.01);
+  }
+}
+
 TEST(RewardBoard, NineStickersEachStandOnTheStageApartAndCanBeTouched) {
   for (std::uint64_t seed : {1, 2, 3}) {
     Board b(seed);
@@ -156,7 +169,10 @@ TEST(RewardBoard, TheTwelfthStickerClearsTheBoardAndUnlocksOneMoreUpToNine) {
     g.slwin = 11;
     b.open();
     b.drag(b.strip()[0].box.center(), b.slots().at(0).box.center());
-    b.h.run(1700ms);
+    // While the full board shrinks, the empty slot under the sticker just placed stays hidden.
+    b.h.run(1200ms);
+    EXPECT_TRUE(b.slots().empty()) << "an empty slot shows behind the last sticker";
+    b.h.run(500ms);
     EXPECT_EQ(g.slwin, 0);
     for (const auto& s : g.mauwin) EXPECT_FALSE(s.filled);
     const auto unlocked = std::count(g.activewin.begin(), g.activewin.end(), 1);

@@ -71,13 +71,13 @@ TEST(Clock, TheFaceStandsOverItsDigitalTimeAndIsAnchoredOnBoth) {
   EXPECT_EQ(kim.child(3), kim.tam);  // the cap over the hands
   EXPECT_EQ(clock->child(0), clock->text);
 
-  // Digits of size 50 are 50 by 25 here; the face's lower edge is at 75.
+  // Digits of size 50 are 50 by 25 here, the colon 50 by 25; the face's lower edge is at 75.
   const auto& t = *clock->text;
-  EXPECT_DOUBLE_EQ(t.tgio->x, -25 - 20);  // its right edge 20 left of the colon
+  EXPECT_DOUBLE_EQ(t.tgio->x, -25 - 4 - 25);  // its right edge 4 clear of the colon
   EXPECT_DOUBLE_EQ(t.haicham->x, 0);
   EXPECT_DOUBLE_EQ(t.haicham->xScale, 0.5);
   EXPECT_DOUBLE_EQ(t.haicham->yScale, 0.25);
-  EXPECT_DOUBLE_EQ(t.tphut->x, 50 + 20);  // half of "30" after the colon, and 20 more for :30
+  EXPECT_DOUBLE_EQ(t.tphut->x, 25 + 4 + 50);  // "30" begins 4 clear of the colon
   for (const engine::DisplayObject* part : {static_cast<engine::DisplayObject*>(t.tgio.get()),
                                             static_cast<engine::DisplayObject*>(t.haicham.get()),
                                             static_cast<engine::DisplayObject*>(t.tphut.get())})
@@ -88,24 +88,27 @@ TEST(Clock, TheFaceStandsOverItsDigitalTimeAndIsAnchoredOnBoth) {
   EXPECT_EQ(clock->contentBounds().center(), (engine::Point{400, 240}));
 }
 
-TEST(Clock, TimeTextShiftsItsColonForTwoDigitHoursAndItsMinutesForThirty) {
+// The colon stands as clear of the hour as of the minutes, for one or two digits of hour and for
+// minutes written with or without their leading 0, on the face and in the time text alike.
+TEST(Clock, TheColonStandsEquallyClearOfHourAndMinutesWhateverTheDigits) {
   AppFixture f;
-  // Digits of size 45 are 45 wide.
+  auto boxOf = [](const engine::DisplayObject& o) { return o.localTransform().apply(o.localBounds()); };
+  for (auto [hour, minutes] : {std::pair{7, 5}, {7, 0}, {10, 30}, {12, 0}, {1, 30}, {11, 45}}) {
+    for (auto time : {Builders(f.app).giotext(hour, minutes), Builders(f.app).dongho(hour, minutes)->text}) {
+      const auto colon = boxOf(*time->haicham);
+      const double before = colon.left - boxOf(*time->tgio).right;
+      const double after = boxOf(*time->tphut).left - colon.right;
+      EXPECT_DOUBLE_EQ(before, 4) << hour << ":" << minutes;
+      EXPECT_DOUBLE_EQ(after, 4) << hour << ":" << minutes;
+      EXPECT_DOUBLE_EQ(time->haicham->x, 0);
+    }
+  }
+  // Minutes below 10 are a 0 with the digit touching it; the time text is anchored on its middle.
   auto seven = Builders(f.app).giotext(7, 5);
-  EXPECT_DOUBLE_EQ(seven->tgio->x, -22.5 - 20);
-  EXPECT_DOUBLE_EQ(seven->haicham->x, 0);
-  EXPECT_DOUBLE_EQ(seven->haicham->xScale, 0.45);
   auto padded = std::dynamic_pointer_cast<PaddedMinutes>(seven->tphut);
   ASSERT_NE(padded, nullptr);
   EXPECT_DOUBLE_EQ(padded->chuc->x, 0);
-  EXPECT_DOUBLE_EQ(padded->dv->x, 45);  // touching the 0
-  EXPECT_DOUBLE_EQ(seven->tphut->x, 45);
+  EXPECT_DOUBLE_EQ(padded->dv->x, 45);  // digits of size 45 are 45 wide
   EXPECT_DOUBLE_EQ(seven->tphut->y, 0);
   EXPECT_TRUE(seven->anchorChildren);
-
-  auto tenThirty = Builders(f.app).giotext(10, 30);
-  EXPECT_DOUBLE_EQ(tenThirty->haicham->x, 10);
-  EXPECT_DOUBLE_EQ(tenThirty->tphut->x, 10 + 45 + 20);
-  EXPECT_DOUBLE_EQ(Builders(f.app).giotext(10, 31)->tphut->x, 10 + 45);
-  EXPECT_DOUBLE_EQ(Builders(f.app).dongho(10, 31)->text->haicham->x, 0);  // the face keeps its colon
 }

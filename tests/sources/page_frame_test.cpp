@@ -13,17 +13,23 @@ using mirevo::PageFrame;
 
 namespace {
 
-// A hard series of two pages of one colour group: the first change closes the curtains (the menu
-// left no group), every later one only the blind.
-struct TwoPages {
+// A hard series of three pages, the first of colour group 1 and the others of group 2: the change
+// from the first closes the curtains, the change between the other two only the blind.
+struct ThreePages {
   AppHarness h{6};
-  TwoPages() {
-    h.app->global.hard = {{3, 2}, {4, 2}};
+  ThreePages() {
+    h.app->global.hard = {{3, 1}, {4, 2}, {5, 2}};
     h.openActivity("scripts.play_3");
     EXPECT_TRUE(h.runUntilScene("scripts.play_3"));
     EXPECT_TRUE(h.runUntilUnlocked());
   }
   PageFrame& frame() { return *h.app->global.gmang; }
+  // Runs until another page is on screen.
+  bool runUntilNextPage() {
+    const std::string left = h.scene();
+    for (int i = 0; i < 100 && h.scene() == left; ++i) h.run(20ms);
+    return h.scene() != left;
+  }
   void solve() {
     h.app->global.win = true;
     h.app->func().ranplay();
@@ -37,7 +43,7 @@ struct TwoPages {
 }  // namespace
 
 TEST(PageFrame, ACurtainCloseTakesTheNextSchemeAndABlindCloseKeepsTheCurtainsAway) {
-  TwoPages t;
+  ThreePages t;
   auto& h = t.h;
   h.engine.audio.takePlayed();
   t.solve();
@@ -55,7 +61,7 @@ TEST(PageFrame, ACurtainCloseTakesTheNextSchemeAndABlindCloseKeepsTheCurtainsAwa
   EXPECT_EQ(t.frame().mang->tint, engine::Color::rgb255(scheme.gmang.r, scheme.gmang.g, scheme.gmang.b));
 
   // The next page opens behind the closed curtains, then parts them.
-  ASSERT_TRUE(h.runUntilScene("scripts.play_4", 2s));
+  ASSERT_TRUE(t.runUntilNextPage());
   EXPECT_DOUBLE_EQ(t.frame().mangtren->y, PageFrame::kUpperClosed);
   EXPECT_DOUBLE_EQ(t.frame().gmangnho->alpha, 0);
   ASSERT_TRUE(h.runUntilUnlocked());
@@ -70,7 +76,7 @@ TEST(PageFrame, ACurtainCloseTakesTheNextSchemeAndABlindCloseKeepsTheCurtainsAwa
   h.run(300ms);
   EXPECT_DOUBLE_EQ(t.frame().gmangnho->x, 0);
   EXPECT_DOUBLE_EQ(t.frame().mangtren->y, PageFrame::kUpperOpen) << "the curtains stay open";
-  ASSERT_TRUE(h.runUntilScene("scripts.play_3", 2s));
+  ASSERT_TRUE(t.runUntilNextPage());
   EXPECT_DOUBLE_EQ(t.frame().mangtren->y, PageFrame::kUpperAway);
   EXPECT_DOUBLE_EQ(t.frame().mangduoi->y, PageFrame::kLowerAway);
   EXPECT_DOUBLE_EQ(t.frame().gmangnho->alpha, 1);
@@ -82,18 +88,18 @@ TEST(PageFrame, ACurtainCloseTakesTheNextSchemeAndABlindCloseKeepsTheCurtainsAwa
 }
 
 TEST(PageFrame, AnUnsolvedPageClosesAtOnceWithoutPraise) {
-  TwoPages t;
+  ThreePages t;
   auto& h = t.h;
   h.engine.audio.takePlayed();
   h.app->func().ranplay();
   h.run(300ms);
   EXPECT_FALSE(t.heard(h.engine.audio.takePlayed(), "_bgwin1"));
   EXPECT_NEAR(t.frame().mangtren->y, PageFrame::kUpperTurn, 1);
-  EXPECT_TRUE(h.runUntilScene("scripts.play_4", 2s));
+  EXPECT_TRUE(t.runUntilNextPage());
 }
 
 TEST(ControlPanel, TheFadeToHalfComesOnlyIfThePanelStaysCollapsed) {
-  TwoPages t;
+  ThreePages t;
   auto& h = t.h;
   auto& page = *h.engine.scenes.current();
   h.app->global.hidemenu = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "sources/func.hpp"
 #include "support/app_fixture.hpp"
 
@@ -42,4 +44,18 @@ TEST(Problems, EveryDrawAddsUpWithEveryNumberAtLeastOne) {
   EXPECT_EQ(func.cong3so(3, 3)->sh3, 1);
   EXPECT_FALSE(func.cong(10, 5));
   EXPECT_EQ(f.console().back(), "Error: min > max");
+}
+
+TEST(Problems, RannumDrawsEachValueOfItsRangeAsANumberPictureOfItsSize) {
+  AppFixture f;
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) {
+    const auto n = f.app.func().rannum(4, 8, 60);
+    ASSERT_TRUE(n);
+    EXPECT_TRUE(n->num >= 4 && n->num <= 8) << n->num;
+    EXPECT_DOUBLE_EQ(n->xScale, 0.6 * f.app.global.dxSacle);
+    EXPECT_DOUBLE_EQ(n->yScale, 0.6 * f.app.global.dySacle);
+    seen.insert(n->num);
+  }
+  EXPECT_EQ(seen, (std::set<int>{4, 5, 6, 7, 8}));
 }

@@ -67,7 +67,7 @@ void AppHarness::openActivity(const std::string& scene) {
 }
 
 std::optional<int> digitOf(const std::string& picture) {
-  static const std::regex digit(R"(imgs/number/(large|small)/([0-9])\.png)");
+  static const std::regex digit(R"(imgs/number/(large|small|title)/([0-9])\.png)");
   std::smatch m;
   if (std::regex_match(picture, m, digit)) return m[2].str()[0] - '0';
   return std::nullopt;

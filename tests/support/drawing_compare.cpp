@@ -19,13 +19,13 @@ int channel(std::uint32_t p, int k) {
 }
 
 // How far the pixel of a at (x, y) lies outside the range of b's pixels in reach, in its worst channel.
-int outside(const SDL_Surface& a, const SDL_Surface& b, int x, int y) {
+int outside(const SDL_Surface& a, const SDL_Surface& b, int x, int y, int reach) {
   const std::uint32_t p = at(a, x, y);
   int worst = 0;
   for (int k = 0; k < 3; ++k) {
     int lo = 255, hi = 0;
-    for (int j = std::max(0, y - kReach); j <= std::min(b.h - 1, y + kReach); ++j)
-      for (int i = std::max(0, x - kReach); i <= std::min(b.w - 1, x + kReach); ++i) {
+    for (int j = std::max(0, y - reach); j <= std::min(b.h - 1, y + reach); ++j)
+      for (int i = std::max(0, x - reach); i <= std::min(b.w - 1, x + reach); ++i) {
         const int v = channel(at(b, i, j), k);
         lo = std::min(lo, v), hi = std::max(hi, v);
       }
@@ -35,33 +35,51 @@ int outside(const SDL_Surface& a, const SDL_Surface& b, int x, int y) {
   return worst;
 }
 
-int differenceAt(const SDL_Surface& a, const SDL_Surface& b, int x, int y) {
-  if (at(a, x, y) == at(b, x, y)) return 0;
-  return std::max(outside(a, b, x, y), outside(b, a, x, y));
+// A pixel within the tolerance of the other drawing's own pixel there lies within the range, which
+// holds that pixel; only the others are held against the whole range.
+int differenceAt(const SDL_Surface& filtered, const SDL_Surface& nearest, int x, int y, int reach,
+                 int tolerance) {
+  const std::uint32_t p = at(filtered, x, y), q = at(nearest, x, y);
+  int plain = 0;
+  for (int k = 0; k < 3; ++k) plain = std::max(plain, std::abs(channel(p, k) - channel(q, k)));
+  return plain <= tolerance ? 0 : outside(filtered, nearest, x, y, reach);
 }
 
 }  // namespace
 
-DrawingDifference compareDrawings(const SDL_Surface& a, const SDL_Surface& b, int tolerance) {
+DrawingDifference compareDrawings(const SDL_Surface& a, const SDL_Surface& b, int tolerance, int reach) {
   DrawingDifference d;
   if (a.w != b.w || a.h != b.h)
-    return {255, 0, 0, static_cast<std::size_t>(std::max(a.w * a.h, b.w * b.h)), 0, 0};
+    return {255, 0, 0, static_cast<std::size_t>(std::max(a.w * a.h, b.w * b.h)), 0, 0, 0};
   d.pixels = static_cast<std::size_t>(a.w) * static_cast<std::size_t>(a.h);
   std::vector<unsigned char> differs(d.pixels);
   for (int y = 0; y < a.h; ++y)
     for (int x = 0; x < a.w; ++x) {
-      const int v = differenceAt(a, b, x, y);
+      const int v = differenceAt(a, b, x, y, reach, tolerance);
       differs[static_cast<std::size_t>(y * a.w + x)] = v > tolerance;
       if (v > d.largest) d.largest = v, d.x = x, d.y = y;
     }
+  // A pixel at the core of a difference differs, and so do the 24 around it: a difference up to four
+  // pixels thin, or smaller than five by five, has no core.
+  auto differsAt = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < a.w && y < a.h && differs[static_cast<std::size_t>(y * a.w + x)] != 0;
+  };
+  auto core = [&](int x, int y) {
+    for (int j = -2; j <= 2; ++j)
+      for (int i = -2; i <= 2; ++i)
+        if (!differsAt(x + i, y + j)) return false;
+    return true;
+  };
   // Each patch of touching pixels that differ, found by a flood from its first pixel.
   std::vector<int> patch;
   for (std::size_t start = 0; start < differs.size(); ++start) {
     if (differs[start] != 1) continue;
     patch.assign(1, static_cast<int>(start));
     differs[start] = 2;
+    bool cored = false;
     for (std::size_t k = 0; k < patch.size(); ++k) {
       const int x = patch[k] % a.w, y = patch[k] / a.w;
+      cored = cored || core(x, y);
       for (int j = std::max(0, y - 1); j <= std::min(a.h - 1, y + 1); ++j)
         for (int i = std::max(0, x - 1); i <= std::min(a.w - 1, x + 1); ++i)
           if (auto& seen = differs[static_cast<std::size_t>(j * a.w + i)]; seen == 1) {
@@ -69,12 +87,17 @@ DrawingDifference compareDrawings(const SDL_Surface& a, const SDL_Surface& b, in
             patch.push_back(j * a.w + i);
           }
     }
-    (patch.size() > kSpeck ? d.over : d.specks) += patch.size();
+    if (cored) {
+      d.over += patch.size();
+    } else {
+      d.thin += patch.size();
+      d.largestThin = std::max(d.largestThin, patch.size());
+    }
   }
   return d;
 }
 
-bool saveComparison(const SDL_Surface& a, const SDL_Surface& b, const std::string& path) {
+bool saveComparison(const SDL_Surface& a, const SDL_Surface& b, const std::string& path, int reach) {
   if (a.w != b.w || a.h != b.h) return false;
   platform::SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, a.w * 3, a.h, 32, platform::kPixelFormat));
   if (!out) return false;
@@ -84,7 +107,7 @@ bool saveComparison(const SDL_Surface& a, const SDL_Surface& b, const std::strin
   for (int y = 0; y < a.h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
     for (int x = 0; x < a.w; ++x) {
-      const auto v = static_cast<std::uint32_t>(std::min(255, differenceAt(a, b, x, y) * 4));
+      const auto v = static_cast<std::uint32_t>(std::min(255, differenceAt(a, b, x, y, reach, 0) * 4));
       row[2 * a.w + x] = 0xff000000u | v << 16 | v << 8 | v;
     }
   }

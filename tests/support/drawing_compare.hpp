@@ -1,15 +1,24 @@
 #pragma once
 // Two drawings of one stage, compared pixel by pixel as far as filtering and edge placement allow.
-// The CPU path filters its texels bilinearly and places edges exactly; SDL's software triangles take
-// the nearest texel and place an edge to within about a pixel (measured on a turned bar: its centre up
-// to 0.9 pixels off, its area up to 4% larger). So a pixel of either drawing is held against the range
-// of the other's pixels within kReach of it: a bilinear sample lies between the texels around it, a
-// nearest sample is one of them, and an edge a pixel away still has both its sides in reach. What lies
-// outside that range, by more than the rounding of 8-bit blending, was drawn differently: a picture
-// dropped, misplaced by more than that, or coloured otherwise. A patch of at most kSpeck pixels that
-// differ, touching no others, is the tip of a sharp corner that the triangles let jut out a pixel or
-// two further, or a picture shrunk below a pixel, which one path blends in and the other takes or
-// leaves whole; those are counted apart.
+//
+// The CPU path filters its texels bilinearly and places edges exactly. SDL's software triangles take
+// the nearest texel, place an edge to within about a pixel (measured on a turned bar: its centre up
+// to 0.9 pixels off, its area up to 4% larger), and a texel to within about a texel. So each pixel of
+// the filtered drawing is held against the range of the nearest drawing's pixels within reach of it,
+// the reach being some two and a half texels: a bilinear sample lies between the texels around it,
+// which the nearest drawing shows close by, and an edge a pixel or two away still has both its sides
+// in reach. What lies outside that range, by more than the tolerance for the rounding of 8-bit
+// blending, was drawn differently: a picture dropped by either drawing, misplaced by more than that,
+// or coloured otherwise. (The other way round does not hold: taking the nearest texel shows a line one
+// texel thin at full strength where filtering blends it with its neighbours.)
+//
+// A difference up to four pixels thin, or smaller than five pixels square, is left out: along an
+// edge filtering mixes the layers on either side, so that a layer under the edge shows through in one
+// drawing and not at all in the other; a sharp corner, or a small gap where two sharp edges meet,
+// lands a few pixels from where the other drawing has it, since each edge may be off by two; a
+// highlight a texel thin on a shrunk picture falls between the nearest drawing's samples. Nothing a
+// child must read is that small (a small digit is some 15 by 22 pixels), and a picture dropped or
+// misplaced differs over its area: its patch has a core, a pixel that differs with the 24 around it.
 
 #include <SDL.h>
 
@@ -18,21 +27,22 @@
 
 namespace testing_support {
 
-inline constexpr int kReach = 2;
-inline constexpr std::size_t kSpeck = 4;
-
 struct DrawingDifference {
-  int largest = 0;         // the largest difference of a channel outside the range, 0 to 255
-  int x = -1, y = -1;      // a pixel where it lies
-  std::size_t over = 0;    // pixels that differ by more than the tolerance, in patches larger than specks
-  std::size_t specks = 0;  // pixels that do so in specks
-  std::size_t pixels = 0;  // pixels compared
+  int largest = 0;       // the largest difference of a channel outside the range, 0 to 255, among the pixels
+                         // that differ from the other drawing's own by more than the tolerance
+  int x = -1, y = -1;    // a pixel where it lies
+  std::size_t over = 0;  // pixels that differ by more than the tolerance, in patches with a core
+  std::size_t thin = 0;  // pixels that do so in patches without one
+  std::size_t largestThin = 0;  // the largest such patch
+  std::size_t pixels = 0;       // pixels compared
 };
 
 // Both surfaces hold kPixelFormat pixels of one size.
-DrawingDifference compareDrawings(const SDL_Surface& a, const SDL_Surface& b, int tolerance);
+DrawingDifference compareDrawings(const SDL_Surface& filtered, const SDL_Surface& nearest, int tolerance,
+                                  int reach = 2);
 
-// A picture to look at when they differ: a, b, and their difference beyond the range, side by side.
-bool saveComparison(const SDL_Surface& a, const SDL_Surface& b, const std::string& path);
+// A picture to look at when they differ: the two drawings and the difference, side by side.
+bool saveComparison(const SDL_Surface& filtered, const SDL_Surface& nearest, const std::string& path,
+                    int reach = 2);
 
 }  // namespace testing_support

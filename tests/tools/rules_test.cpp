@@ -53,7 +53,9 @@ TEST(RuleMade, TitleWithABlankLeavesTheNumberItsGap) {
   Pictures out;
   addTitles(p, out);
   fs::remove_all(dir);
-  ASSERT_EQ(out.size(), 2u);
+  ASSERT_EQ(out.size(), 2u + 12u);  // and the digits, "?" and ":" a page sets into a gap
+  // Printed four times over, so that a number of size 25 stands as tall as the title.
+  EXPECT_EQ(size(out.at("imgs/number/title/5.png").draw()).second, 4 * 92);
 
   const Surface longOne = out.at("imgs/title/title1.png").draw();
   EXPECT_LE(size(longOne).first, 1020);
@@ -63,13 +65,14 @@ TEST(RuleMade, TitleWithABlankLeavesTheNumberItsGap) {
   const auto [w, h] = size(t);
   EXPECT_LE(w, 1020);
   const int gap = w / 2 + 220;  // pixels: 110 units right of the middle
-  for (int x = gap - 29; x <= gap + 29; x += 4)
+  // Room for a digit and a word's space on either side of it.
+  for (int x = gap - 44; x <= gap + 44; x += 4)
     for (int y = 0; y < h; y += 3)
       ASSERT_EQ(pixel(t, x, y) >> 24, 0u) << "ink in the gap at " << x << "," << y;
   bool inkLeft = false, inkRight = false;
   for (int y = 0; y < h; ++y) {
-    inkLeft |= (pixel(t, gap - 40, y) >> 24) > 0;
-    inkRight |= (pixel(t, gap + 40, y) >> 24) > 0;
+    inkLeft |= (pixel(t, gap - 80, y) >> 24) > 0;
+    inkRight |= (pixel(t, gap + 80, y) >> 24) > 0;
   }
   EXPECT_TRUE(inkLeft);
   EXPECT_TRUE(inkRight);
@@ -114,6 +117,34 @@ TEST(RuleMade, DrawnPicturesWinAndFadedVariantsFollowThem) {
   EXPECT_EQ((c >> 8) & 0xff, c & 0xff);
   EXPECT_GT(c & 0xff, 0x80u);
   EXPECT_FALSE(out.count("imgs/vocabulary/doll_mo.png"));
+  fs::remove_all(dir);
+}
+
+TEST(RuleMade, WordPicturesGetADarkerEdgeOfTheirOwnColour) {
+  const fs::path dir = fs::temp_directory_path() / ("mirevo-rim-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "imgs/vocabulary");
+  // A red square with a faint glow beside it, away from its edge.
+  std::ofstream(dir / "imgs/vocabulary/yak.png.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
+      << R"(<rect x="20" y="20" width="80" height="100" fill="#c04020"/>)"
+      << R"(<rect x="115" y="20" width="20" height="20" fill="#ffffff" fill-opacity="0.3"/></svg>)";
+  Pictures out = scanPictureSources(dir);
+  Paths p = systemPaths();
+  p.nodeModules = dir / "none";
+  addVariants(p, out);
+  addRims(p, out);
+  for (const char* name : {"yak", "yak_mo"}) {
+    const Surface s = out.at(std::string("imgs/vocabulary/") + name + ".png").draw();
+    const uint32_t body = pixel(s, 120, 140), edge = pixel(s, 42, 140), glow = pixel(s, 250, 60);
+    EXPECT_EQ(edge >> 24, 255u) << name;
+    // Each channel of the edge is a fixed fraction of the body's: a shade of the same colour.
+    for (int shift : {16, 8})
+      EXPECT_NEAR(((edge >> shift) & 0xff) / double((body >> shift) & 0xff),
+                  (std::string(name) == "yak" ? kPictureRim : kFadedPictureRim).darkness, 0.02)
+          << name;
+    EXPECT_EQ(glow >> 24, 77u) << name;
+    EXPECT_GT(glow & 0xff, 60u) << name << ": the glow keeps its colour";
+  }
   fs::remove_all(dir);
 }
 

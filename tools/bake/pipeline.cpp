@@ -103,6 +103,7 @@ int runBake(const Options& o) {
       rules::addTowers(p, pictures);
       rules::addWalkSheets(p, pictures);
       rules::addVariants(p, pictures);
+      rules::addRims(p, pictures);
     }
   } catch (const SourceError& e) {
     printError(e.file(), e.reason());

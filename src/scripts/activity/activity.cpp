@@ -55,6 +55,7 @@ void Activity::create() {
   auto& g = app_.global;
   g.curlevel = {setup_.number, setup_.levelAsText};
   engine().log.line(name() + ": a new page");
+  if (*setup_.caption) engine().log.line(setup_.caption);
   g.win = false;
   g.isTouch = true;
   buildLayers();
@@ -218,7 +219,8 @@ void Activity::onTap(const engine::ObjectRef& target, std::function<void()> reac
     if (!e.began() || !active() || locked()) return true;
     auto t = weak.lock();
     if (!t) return true;
-    if (kind == Tap::Judged) {
+    if (kind == Tap::Answer) finishEntrance(*t);
+    if (kind != Tap::Explore) {
       func().hideCtr(*gctrl_);
       eff().click(t, {.time = 50});
       lock();

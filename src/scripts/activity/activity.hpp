@@ -68,6 +68,7 @@ struct ActivitySetup {
   bool hint = true;             // make the hint object
   bool buildInCreate = false;   // build the exercise in create instead of show Will
   bool stopInstruction = true;  // the builder stops channel 1 first
+  const char* caption = "";     // a line of the page's own for the console in create, if any
 };
 static_assert(std::is_trivially_destructible_v<ActivitySetup>);
 
@@ -154,8 +155,9 @@ class Activity : public engine::Scene {
 
   // Taps. The handler acts only on the start of a touch while input is unlocked; every other touch
   // is taken and ignored. A judged tap collapses the control panel, presses the target and locks
-  // input before it reacts.
-  enum class Tap { Judged, Explore };
+  // input before it reacts; an answer is judged so too, and first finishes an entrance it is still
+  // making, so that a tap as it comes in never leaves it faint or out of place.
+  enum class Tap { Judged, Answer, Explore };
   void onTap(const engine::ObjectRef& target, std::function<void()> react, Tap kind = Tap::Judged);
   // An exploring tap that says the sound: it locks input, presses the target (50 ms), says the sound
   // on the channel and unlocks when it ends. The control panel stays as it is.

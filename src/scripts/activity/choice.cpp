@@ -32,11 +32,14 @@ Answer& ChoiceActivity::addAnswer(const engine::ObjectRef& obj, const SoundRef& 
   answers().insert(obj);
   dapan.push_back({obj, sound, dapan.empty(), num});
   const std::size_t index = dapan.size() - 1;
-  onTap(obj, [this, index] {
-    for (int c : style_.stops)
-      if (c) engine().audio.stop(c);
-    spawn(judge(index));
-  });
+  onTap(
+      obj,
+      [this, index] {
+        for (int c : style_.stops)
+          if (c) engine().audio.stop(c);
+        spawn(judge(index));
+      },
+      Tap::Answer);
   return dapan.back();
 }
 

@@ -121,13 +121,15 @@ Script QuizActivity::result() {
     co_return;
   }
   auto numdung = app().number().createnum(count_);
+  double captionY = quiz_.captionY;
   if (numdung) {
     numdung->moveTo(quiz_.countAt);
     group.insert(numdung);
+    if (quiz_.captionAtCountBottom) captionY = numdung->contentBounds().bottom;
   }
   eff().show(numdung, Show::ZoomIn, {.time = 300});
   auto text = caption(count_ == 1 ? "Correct answer" : "Correct answers", 50);
-  text->moveTo({quiz_.countAt.x, quiz_.captionY});
+  text->moveTo({quiz_.countAt.x, captionY});
   group.insert(text);
   eff().show(text, Show::TopAlpha, {.time = 500});
   co_await say(numberSound(count_), quiz_.resultOn);

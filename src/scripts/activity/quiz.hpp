@@ -24,7 +24,8 @@ struct QuizSetup {
   // The result items, in resultGroup(): the try-again caption, the count and its caption.
   engine::Point tryAt{460, 260}, countAt{460, 200};
   double captionY = 320;
-  bool tryCorrected = false;  // the try-again caption is corrected for the stretch once more
+  bool captionAtCountBottom = false;  // the caption's y is the stage y of the count's lower edge instead
+  bool tryCorrected = false;          // the try-again caption is corrected for the stretch once more
 };
 static_assert(std::is_trivially_destructible_v<QuizSetup>);
 

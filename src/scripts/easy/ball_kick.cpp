@@ -22,7 +22,6 @@ constexpr Duration kSentenceShown = 850ms;
 // young child reads it at a glance. The sign at its full size: smaller, the orange plus and minus
 // all but vanish on the orange ball.
 constexpr double kTermSize = 60, kSignScale = 1.0;
-constexpr double kGap = 10;  // between the terms and the sign
 
 struct Kick {
   int number;
@@ -31,6 +30,12 @@ struct Kick {
 };
 
 const Kick kKicks[] = {{40, "40", true}, {41, "41", false}};
+
+// The room before the sign and before the second term; after a ten, the rest stands closer.
+struct Gaps {
+  double sign, term;
+};
+constexpr Gaps kGaps{10, 10}, kAfterTen{-8, -20};
 
 class BallKick : public ChoiceActivity {
  public:
@@ -74,14 +79,17 @@ void BallKick::build() {
   auto sign = engine().display.image(pheptoan_.get(), k_.adding ? imgs.cong : imgs.tru, 0, 200);
   sign->setScale(kSignScale * g.dxSacle, kSignScale * g.dySacle);
   auto sh2 = term(p.sh2);
-  // Term, gap, sign, gap, term. The same gaps after a ten: these digits have no spare room at their
-  // sides, so drawing the rest closer would put the sign on the ten's last digit.
+  // Measured from the first term's right edge. The minus keeps clear room at its sides, so even
+  // after a ten it touches neither term.
+  const Gaps gaps = !k_.adding && p.sh1 == 10 ? kAfterTen : kGaps;
   const double right = sh1->contentBounds().right, signWidth = sign->contentBounds().width();
-  sign->x = right + kGap + signWidth / 2;
-  sh2->x = right + kGap + signWidth + kGap + sh2->contentBounds().width() / 2;
+  sign->x = right + signWidth / 2 + gaps.sign;
+  sh2->x = right + 1.5 * signWidth + gaps.term;
 
   auto answer = [&](int n) {
-    addAnswer(app().number().createtronnum(n, 90), numberSound(n), n);  // its parts are corrected already
+    auto disc = app().number().createtronnum(n, 90);
+    disc->setScale(g.dxSacle);  // one factor on both axes: the disc keeps its shape
+    addAnswer(disc, numberSound(n), n);
   };
   answer(p.kq);
   for (int wrong : drawDistinct(random(), upTo(10), p.kq)) answer(wrong);
@@ -106,9 +114,8 @@ Script BallKick::fly() {
   co_await moveTo(ball_, {.x = 400.0, .y = 200.0, .xScale = rest * g.dxSacle, .yScale = rest * g.dySacle},
                   650ms, engine::Easing::InExpo);
   landBall(ball_, exercise());
-  // The sentence is centred on the ball, also when its first term is a ten.
-  const auto box = pheptoan_->contentBounds();
-  pheptoan_->x += ball_->x - box.center().x;
+  // The first term stands left of the ball's middle by 0.35 of the sentence's width.
+  pheptoan_->x = ball_->x - 0.35 * pheptoan_->contentBounds().width();
   eff().show(pheptoan_, Show::Appear, {.time = 200});
 }
 

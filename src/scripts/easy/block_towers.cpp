@@ -9,7 +9,8 @@ namespace mirevo {
 
 namespace {
 
-constexpr double kGap = 50;  // between the two towers
+constexpr double kGap = 50;        // between the two towers
+constexpr double kBaseLine = 440;  // where both towers stand
 
 struct Tower {
   engine::ImageRef obj;
@@ -49,10 +50,10 @@ void BlockTowers::build() {
       spawn(judge(i));
     });
   }
+  // Each picture is as tall as its tower, so a tower answers only where its blocks are.
   auto& [a, b] = towers_;
-  const auto boxA = a.obj->contentBounds(), boxB = b.obj->contentBounds();
-  b.obj->x = boxA.width() / 2 + boxB.width() / 2 + kGap;
-  b.obj->y = boxA.height() / 2 - boxB.height() / 2;  // the same base line
+  for (auto& t : towers_) t.obj->y = kBaseLine - group->y - t.obj->height * t.obj->yScale / 2;
+  b.obj->x = a.obj->width * a.obj->xScale / 2 + b.obj->width * b.obj->xScale / 2 + kGap;
   (taller == (a.num > b.num) ? a : b).correct = true;
 }
 

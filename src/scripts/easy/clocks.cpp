@@ -15,7 +15,9 @@ namespace mirevo {
 
 namespace {
 
-constexpr double kDigitsUp = 25;      // the board's digits stand this much above its centre
+// How far above the board's centre its digits stand: a one-digit hour and the minutes; the hours 10
+// and 12; the hour 11.
+constexpr double kDigitsUp = 25, kTenTwelveUp = 30, kElevenUp = 20;
 constexpr double kTimeLeft = 150;     // the chosen time's left edge, beside the clock
 constexpr double kClearOfClock = 12;  // between that time and the clock's face
 
@@ -193,8 +195,7 @@ void DigitalClock::build() {
   if (hour < 10) {
     digit(hour, c - widthOf(hour), y0 - kDigitsUp);
   } else {
-    // Level with the minutes: the digit pictures all have one height.
-    auto one = digit(1, c - 2 * widthOf(1) - 10, y0 - kDigitsUp);
+    auto one = digit(1, c - 2 * widthOf(1) - 10, y0 - (hour == 11 ? kElevenUp : kTenTwelveUp));
     beside(one, hour % 10);
   }
   auto tens =

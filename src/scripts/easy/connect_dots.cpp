@@ -14,7 +14,8 @@ constexpr Duration kFadeIn = 300ms;
 
 class ConnectDots : public Activity {
  public:
-  explicit ConnectDots(App& app) : Activity(app, {.number = 11, .titleKey = "11"}) {}
+  explicit ConnectDots(App& app)
+      : Activity(app, {.number = 11, .titleKey = "11", .caption = "noi cac diem so"}) {}
 
  private:
   void build() override {

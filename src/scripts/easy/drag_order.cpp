@@ -28,6 +28,7 @@ struct OrderGame {
   engine::Box box;             // on the stage: a tile whose centre leaves it flies back
   std::array<engine::Point, 6> rests;  // the scatter places in the carrier, dealt at random
   bool waitVoiceOnDrop;                // a drop on no slot unlocks after the number; else after 1 s
+  bool wonAtLastDrop;  // the page is won as the last tile drops in, the next one drawn 1 s later
 };
 
 const OrderGame kGames[] = {
@@ -41,7 +42,8 @@ const OrderGame kGames[] = {
      0,
      engine::Box::of(130, 83, 760, 460),
      {{{205, -150}, {305, -250}, {405, -150}, {505, -250}, {605, -150}, {705, -250}}},
-     true},
+     true,
+     false},
     {"scripts.play36",
      36,
      5,
@@ -52,7 +54,8 @@ const OrderGame kGames[] = {
      -35,
      engine::Box::of(137, 84, 780, 456),
      {{{-255, -180}, {-128, -180}, {-1, -180}, {126, -180}, {253, -180}}},
-     false},
+     false,
+     true},
 };
 
 constexpr double kRowY = 400;       // the plain row's slots
@@ -86,8 +89,9 @@ class DragOrder : public Activity {
 
   const OrderGame& game_;
   Drag drag_;
-  engine::Point trail_;       // where the finger was at the last trail decoration
-  engine::GroupRef carrier_;  // slots and tiles: the vehicle, or a plain row
+  engine::Point trail_;          // where the finger was at the last trail decoration
+  engine::GroupRef trailGroup_;  // where the trail decorations are drawn
+  engine::GroupRef carrier_;     // slots and tiles: the vehicle, or a plain row
   VehicleRef cxe_;
   std::vector<engine::ObjectRef> slots_;
   std::vector<bool> filled_;
@@ -106,9 +110,13 @@ void DragOrder::build() {
   const bool down = random().between(1, 2) == 2;
   setTitleKey(down ? "27-2" : "27-1");
 
+  trailGroup_ = exerciseRef();
   if (game_.vehicle) {
     d.image(&exercise(), "imgs/ctrl/play/bg1.png", 400, 240);
     d.image(&exercise(), "imgs/ctrl/play/bg2.png", 400, 240);
+    // The trail goes behind the vehicle and its tiles. Not under the exercise, as elsewhere: this
+    // page's sky covers the whole stage and would hide every decoration.
+    trailGroup_ = d.group(&exercise());
   }
   carrier_ = d.group(&exercise());
   if (game_.vehicle) {
@@ -201,7 +209,7 @@ void DragOrder::moved(std::size_t i) {
   Tile& tile = tiles_[i];
   const auto c = tile.group->stageCenter();
   if (std::hypot(c.x - trail_.x, c.y - trail_.y) > 20) {
-    func().effmove1(*tile.group, exercise());
+    func().effmove1(*tile.group, *trailGroup_);
     trail_ = c;
   }
   if (!(c.x > game_.box.left && c.x < game_.box.right && c.y > game_.box.top && c.y < game_.box.bottom)) {
@@ -244,6 +252,7 @@ void DragOrder::place(std::size_t i) {
     after(300ms, [this] {
       for (auto& t : tiles_) tween(t.group, {.y = -140.0}, 300ms);
     });
+  if (game_.wonAtLastDrop) app().global.win = true;
   after(1000ms, [this] { solve(); });
 }
 

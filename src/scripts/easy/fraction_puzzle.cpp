@@ -45,7 +45,7 @@ class FractionPuzzle : public Activity {
 
 void FractionPuzzle::build() {
   const Fraction f = fractionFromBag(app(), "lv32");
-  drag_.trailInto(*engine().display.group(&exercise()));  // behind the figures
+  drag_.trailInto(*engine().display.group(&bottom()));  // under the exercise
   psmau_ = app().builders().phanso(f.mau, exerciseRef(), {.cmau = kOutline, .size = 70});
   psmau_->alpha = 0;
   const Rgb puzzle{10 * random().between(15, 20), 0, 10 * random().between(15, 20)};

@@ -68,8 +68,14 @@ engine::GroupRef OrdinalRow::makeItem(int n, const std::string& picture) {
   auto item = display.group(row_.get());
   auto copy = display.image(item.get(), picture);
   copy->setScale(0.5 * g.dxSacle, 0.5 * g.dySacle);
-  display.text(item.get(), std::to_string(n), -10, -50, "", 28, {1, 0, 0});
-  display.text(item.get(), Number::suffixOf(n), 10, -65, "", 22, {1, 0, 1});
+  auto digits = display.text(item.get(), std::to_string(n), -10, -50, "", 28, {1, 0, 0});
+  // Written as the ordinal pictures are, so that "10th" does not run its suffix into the 0.
+  auto suffix = display.text(item.get(), Number::suffixOf(n), 0, 0, "", 22, {1, 0, 1});
+  // Red and magenta on a red page too: the dark outline carries them there.
+  digits->outline = suffix->outline = 2.5;
+  const auto box = engine::Box::of(digits->x - digits->width / 2, digits->y - digits->height / 2,
+                                   digits->x + digits->width / 2, digits->y + digits->height / 2);
+  suffix->moveTo(Number::suffixCentre(box, suffix->width, suffix->height));
   item->x = 73.0 * n, item->y = 140;
   item->alpha = 0;
   return item;

@@ -79,7 +79,8 @@ void SpellingGame::drawWord() {
 
 void SpellingGame::build() {
   auto& display = engine().display;
-  if (s_.trail && s_.from != WordFrom::SingleWord) drag_.trailInto(*display.group(&exercise()));
+  if (s_.trail && s_.from != WordFrom::SingleWord)
+    drag_.trailInto(*display.group(&bottom()));  // under the exercise
   drawWord();
   gmau_ = display.group(&exercise());
   gplay_ = display.group(&exercise());

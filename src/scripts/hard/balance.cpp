@@ -32,9 +32,9 @@ const BalanceMember kMembers[] = {
 // The object's label stands this far below the picture's centre, on the middle of the weight's
 // body: higher up, where the body meets the handle, a label straddles the edge and spills past it.
 constexpr double kLabelBelow = 20;
-// The label is drawn green over a dark ring of copies of itself, so that it reads on the weight's
-// pale sheen as well as on its dark body.
-constexpr double kLabelRing = 1.5;
+// The label is green with a dark outline, so that it reads on the weight's pale sheen as well as on
+// its dark body.
+constexpr double kLabelOutline = 2.5;
 
 // The places on a pan, in order of filling (middle, left, right): x from the pan's centre, which
 // stands at 322 or 598 on an 800 by 480 screen; stretched with the pan on other screens.
@@ -95,7 +95,7 @@ class Balance : public DragActivity {
   std::array<WeightRef, 3> arr_;         // the weights' pan's places
   std::map<Piece*, WeightRef> weights_;  // the weight each piece of the page is
   engine::GroupRef hinh_;
-  std::vector<engine::TextRef> hinhLabel_;  // the label's dark ring, then the label
+  engine::TextRef hinhLabel_;
   engine::GroupRef tray_;
 };
 
@@ -111,13 +111,9 @@ void Balance::build() {
   auto picture = display.image(hinh_.get(), app().imgs().quacanlon, 0, 0);
   app().ScalseObj(*picture);
   const std::string label = m_.hidden ? "? lbs" : poundsLabel(dung_);
-  for (const engine::Point d : {engine::Point{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {0, 0}}) {
-    const bool ring = d.x != 0;
-    hinhLabel_.push_back(display.text(hinh_.get(), label, kLabelRing * d.x, kLabelBelow + kLabelRing * d.y,
-                                      "", m_.labelSize,
-                                      ring ? engine::Color{0.1, 0.1, 0.15} : engine::Color{0, 1, 0}));
-    app().ScalseObj(*hinhLabel_.back());
-  }
+  hinhLabel_ = display.text(hinh_.get(), label, 0, kLabelBelow, "", m_.labelSize, {0, 1, 0});
+  hinhLabel_->outline = kLabelOutline;
+  app().ScalseObj(*hinhLabel_);
   hinh_->setScale(0.8);
   const double panY = beam_->pan(idvat_)->y;
   hinh_->moveTo({beam_->pan(idvat_)->x, m_.hidden ? panY + hinh_->contentBounds().height() / 2 - 43 : panY});
@@ -241,7 +237,7 @@ void Balance::level() {
   if (!go_) return;
   go_ = false;
   if (m_.hidden) {
-    for (auto& text : hinhLabel_) engine().display.setText(text, poundsLabel(dung_));
+    engine().display.setText(hinhLabel_, poundsLabel(dung_));
     func().clickeff1(hinh_->position(), exercise());
   }
   lock();

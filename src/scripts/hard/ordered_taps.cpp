@@ -88,12 +88,12 @@ Script OrderedTaps::tapped(std::size_t rank) {
   func().clickeff1(c.obj->position(), exercise());
   approve();
   stop(Channel::Answer);
-  if (++found_ < cards_.size()) {
-    co_await say(c.sound, Channel::Answer);
-    unlock();
-    co_return;
-  }
-  play(c.sound, Channel::Answer);
+  // Input is free again when the number ends, after the last card too: no card is left by then.
+  spawn([](OrderedTaps* self, SoundRef number) -> Script {
+    co_await self->say(number, Channel::Answer);
+    self->unlock();
+  }(this, c.sound));
+  if (++found_ < cards_.size()) co_return;
   co_await wait(lengthOf(c.sound) + 200ms);
   solve();
 }

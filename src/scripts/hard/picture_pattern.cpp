@@ -13,8 +13,7 @@ namespace mirevo {
 namespace {
 
 constexpr int kCards = 6, kPeriod = 3;
-constexpr double kPitch = 120;               // between the cards of the row
-constexpr engine::Duration kAppear = 300ms;  // the answers drop in, fading in
+constexpr double kPitch = 120;  // between the cards of the row
 
 class PicturePattern : public ChoiceActivity {
  public:
@@ -27,7 +26,7 @@ class PicturePattern : public ChoiceActivity {
                         .answerPanel = true,
                         .openDelay = 500ms,
                         .panelAboveTitle = false},
-                       {.y = 404, .appear = Show::TopAlpha, .appearMs = 300, .unlockWhenShown = false}) {}
+                       {.y = 404, .appear = Show::TopAlpha, .appearMs = 300}) {}
 
  private:
   void build() override;
@@ -92,10 +91,8 @@ Script PicturePattern::intro() {
     co_await self->eff().show(self->cover_, Show::ZoomOut, {.time = 300});
     self->eff().effScale(self->cover_, {.time = 500, .scale = engine::Point{0.9, 0.9}});
   }(this));
+  // Input unlocks as the answers begin to drop in; one tapped on its way stands whole at once.
   co_await enterAnswers();
-  // Input waits until the answers stand in full: a tap cuts an entrance short where it is.
-  co_await wait(kAppear);
-  unlock();
 }
 
 Script PicturePattern::onRight(Answer& chosen) {

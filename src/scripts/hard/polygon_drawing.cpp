@@ -8,6 +8,7 @@
 #include "scripts/activities.hpp"
 #include "scripts/activity/activity.hpp"
 #include "scripts/activity/stroke.hpp"
+#include "sources/imgs.hpp"
 #include "sources/number.hpp"
 #include "state/app.hpp"
 
@@ -20,9 +21,6 @@ constexpr double kFirstSide = 60;                              // the shortest f
 constexpr double kClearance = 20;  // a stroke must end this far outside every corner's box
 // The corners' circle numbers; at 35 they are taps of 38 units.
 constexpr double kCornerSize = 35;
-// The side count in the title's gap: at 33 its digit is as tall as the title's letters and stands on
-// their line.
-constexpr double kCountSize = 33;
 constexpr BandStyle kRed{.width = 4, .color = {1, 0, 0}};
 
 class PolygonDrawing : public Activity {
@@ -67,7 +65,8 @@ void PolygonDrawing::makeTitle() {
   auto& g = app().global;
   auto title = engine().display.group(&top());
   titlePicture(*title, 400, 25);
-  auto n = app().number().createnum(sides_, {.size = kCountSize});
+  // The title's own digits, so that the count reads as a word of the sentence.
+  auto n = app().number().createnum(sides_, {.size = 25, .img = &app().imgs().titlenum});
   n->moveTo({510, 20});
   title->insert(n);
   title->alpha = 0;

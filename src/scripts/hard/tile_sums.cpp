@@ -41,9 +41,7 @@ class TileSums : public QuizActivity {
                      {.resultOn = Channel::Instruction,
                       .tryAt = {180, 100},
                       .countAt = {180, 80},
-                      // 120 below the count, as on the other quizzes: a caption at the count's
-                      // lower edge, in board units, would sit near the bottom of the stage.
-                      .captionY = 200,
+                      .captionAtCountBottom = true,
                       .tryCorrected = true}) {}
 
  private:
@@ -101,7 +99,7 @@ void TileSums::standing() {
 
 void TileSums::newTarget() {
   if (!arrnum1_.empty()) arrnum1_.back()->alpha = 0;
-  auto target = app().number().createnum(random().between(4, 8), {.size = 60});
+  auto target = func().rannum(4, 8, 60);
   curnum_ = target->num;
   placeTarget(target);
   arrnum1_.push_back(target);

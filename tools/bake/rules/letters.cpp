@@ -62,8 +62,9 @@ void letterSet(const Paths& paths, Pictures& out, bool large, double h, double o
 }  // namespace
 
 void addLetters(const Paths& paths, Pictures& out) {
-  letterSet(paths, out, true, 120, 5, 68);
-  letterSet(paths, out, false, 96, 4, 53);
+  // Outlines heavy enough to stay two pixels wide where pages show the letters at a third of their size.
+  letterSet(paths, out, true, 120, 7, 68);
+  letterSet(paths, out, false, 96, 5, 53);
 }
 
 }  // namespace bake::rules

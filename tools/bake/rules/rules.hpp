@@ -18,8 +18,19 @@ void addTrace(const Paths& paths, Pictures& out);
 void addShapes(const Paths& paths, Pictures& out);
 void addTowers(const Paths& paths, Pictures& out);
 void addWalkSheets(const Paths& paths, Pictures& out);
-// Last: the faded "_mo" variants of the word pictures, made from whatever makes the word picture.
+// The faded "_mo" variants of the word pictures, made from whatever makes the word picture.
 void addVariants(const Paths& paths, Pictures& out);
+// Last: the soft darker edge of every word picture, faded variant and counting animal.
+void addRims(const Paths& paths, Pictures& out);
+
+// The edge: `full` units wide at `darkness` (each channel scaled by it), then easing over `ease`
+// units into the picture's own colours.
+struct RimStyle {
+  double full, ease, darkness;
+};
+inline constexpr RimStyle kPictureRim{6.0, 2.5, 0.25};
+inline constexpr RimStyle kFadedPictureRim{6.0, 2.5, 0.32};
+void addRim(const Surface& s, const RimStyle& style);
 
 // Offers a picture unless one is already there.
 inline void offer(Pictures& out, const std::string& path, Picture picture) {

@@ -1,6 +1,9 @@
-// Shape and polygon pairs on 184 x 184 canvases: the lower layer is the dark rim with a soft shadow,
-// the upper layer the white body that pages tint. Also the circle of the circle numbers and the
-// empty sticker slot.
+// Shape and polygon pairs on 184 x 184 canvases: the lower layer is the rim with a soft shadow, the
+// upper layer the white body that pages tint. The rim is a dark outer band, which parts the shape
+// from a pale page, round a light inner band, which parts it from a dark one (and which takes the
+// colour when a page tints the rim), and a thin dark line against the body. Also the circle of the
+// circle numbers.
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -10,7 +13,13 @@ namespace bake::rules {
 namespace {
 
 constexpr double kCanvas = 184, kMid = kCanvas / 2;
-constexpr double kRim = 12;  // drawn centred on the edge, so half of it shows round the body
+// The bands as they show outside the body. They are wide because shapes are often shown at a
+// quarter of their size (the disc of a circle number of 40): each band is then still two pixels.
+constexpr double kDark = 8, kLight = 6, kLine = 2, kShadow = 3;
+
+// The bodies are shrunk about the centre so that the rim and the shadow stay on the canvas: the
+// widest bodies come out about a tenth smaller than the canvas allows without a rim.
+constexpr double kReach = kMid - 1 - kShadow - kDark - kLight - kLine;
 
 using Polygon = std::vector<std::pair<double, double>>;  // empty: the circle
 
@@ -33,10 +42,19 @@ Polygon centred(Polygon p) {
   return p;
 }
 
+// The body shrunk about the canvas centre until it lies within kReach of it.
+Polygon fitted(Polygon p) {
+  double reach = 0;
+  for (auto [x, y] : p) reach = std::max({reach, std::abs(x - kMid), std::abs(y - kMid)});
+  const double k = std::min(1.0, kReach / reach);
+  for (auto& [x, y] : p) x = kMid + (x - kMid) * k, y = kMid + (y - kMid) * k;
+  return p;
+}
+
 void outline(cairo_t* cr, const Polygon& p, double dy = 0) {
   if (p.empty()) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, kMid, kMid + dy, 80, 0, 2 * M_PI);
+    cairo_arc(cr, kMid, kMid + dy, kReach, 0, 2 * M_PI);
     return;
   }
   cairo_move_to(cr, p[0].first, p[0].second + dy);
@@ -51,20 +69,31 @@ std::string describe(const Polygon& p) {
 }
 
 Picture lower(const Polygon& p) {
-  return Picture{{}, "shape lower v1|" + describe(p), [p] {
+  return Picture{{}, "shape lower v3|" + describe(p), [p] {
                    Surface s = newSurface(kCanvas, kCanvas);
                    Context c = unitContext(s);
                    cairo_t* cr = c.get();
                    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                   outline(cr, p, 4);
+                   // Strokes are centred on the edge: each shows half its width outside the body.
+                   outline(cr, p, kShadow);
                    cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
-                   cairo_set_line_width(cr, kRim);
+                   cairo_set_line_width(cr, 2 * (kDark + kLight + kLine));
                    cairo_stroke_preserve(cr);
                    cairo_fill(cr);
                    outline(cr, p);
                    cairo_set_source_rgb(cr, kInk.r, kInk.g, kInk.b);
                    cairo_stroke_preserve(cr);
                    cairo_fill(cr);
+                   outline(cr, p);
+                   cairo_set_source_rgb(cr, 0.96, 0.96, 0.97);
+                   cairo_set_line_width(cr, 2 * (kLight + kLine));
+                   cairo_stroke(cr);
+                   // A thin dark line between the light band and the body: a light band blending
+                   // straight into a grey body would pass through the colour of a pale page.
+                   outline(cr, p);
+                   cairo_set_source_rgb(cr, kInk.r, kInk.g, kInk.b);
+                   cairo_set_line_width(cr, 2 * kLine);
+                   cairo_stroke(cr);
                    return s;
                  }};
 }
@@ -85,7 +114,8 @@ Picture upper(const Polygon& p) {
                  }};
 }
 
-void pair(Pictures& out, const std::string& lowerPath, const std::string& upperPath, const Polygon& p) {
+void pair(Pictures& out, const std::string& lowerPath, const std::string& upperPath, const Polygon& body) {
+  const Polygon p = fitted(body);
   offer(out, lowerPath, lower(p));
   offer(out, upperPath, upper(p));
 }

@@ -1,6 +1,7 @@
 // Instruction pictures, printed from the voice script so that a title shows the words its voice
 // says. One size and baseline for all; a long title is printed smaller to stay within the width.
-// A title with "_" leaves a gap for a number that the page places there.
+// A title with "_" leaves a gap for a number that the page places there, and the digits of that
+// number are printed here too, as the title is, so that they read as one sentence with it.
 #include <fstream>
 
 #include "rules.hpp"
@@ -11,8 +12,10 @@ namespace {
 
 constexpr double kMaxWidth = 510, kHeight = 46, kOutline = 3.5, kPad = kOutline + 2;
 constexpr Rgb kCream{1.0, 0.93, 0.62};
-// The number's gap and where its centre stands, right of the picture's middle.
-constexpr double kGap = 30, kGapOffset = 110;
+// Where the number's centre stands, right of the picture's middle, and above its centre.
+constexpr double kGapOffset = 110, kNumberRise = 5;
+// The page sets the number at a quarter of its digits' size: they are printed four times over.
+constexpr double kDigitScale = 4;
 
 std::map<std::string, std::string> readScript(const fs::path& file) {
   std::map<std::string, std::string> lines;
@@ -32,6 +35,37 @@ std::string widenGaps(const std::string& s) {
   return out;
 }
 
+// The clear space between the outlines of two words of a title.
+double wordClear(double size) {
+  return advance("a  a", size) - advance("aa", size) - 2 * kOutline;
+}
+
+// The number's gap, clear of the outlines: the widest digit with its outline, and a word's clear
+// space on either side, so that the number stands in the sentence as a word does.
+double numberGap(double size) {
+  double widest = 0;
+  for (char c = '0'; c <= '9'; ++c) widest = std::max(widest, measure(std::string(1, c), size).w);
+  return widest + 2 * kOutline + 2 * wordClear(size);
+}
+
+// A digit (or "?" or ":") of the number in a title's gap: the title's size, colours and outline,
+// its baseline on the title's baseline once the page has set it kNumberRise above the title's centre.
+Picture titleDigit(const Paths& paths, const std::string& text, const SetFit& fit) {
+  const double k = kDigitScale;
+  const TextStyle st{fit.size * k, kOutline * k, kWhite, kCream, kInk};
+  double widest = 0;
+  for (char c = '0'; c <= '9'; ++c) widest = std::max(widest, measure(std::string(1, c), fit.size).w);
+  const double w = (widest + 2 * kPad) * k, h = kHeight * k;
+  const double baseline = (fit.baseline + kNumberRise) * k;
+  return Picture{{paths.font}, "title digit v1|" + text, [=] {
+                   Surface s = newSurface(w, h);
+                   Context cr = unitContext(s);
+                   const Ink ink = measure(text, st.size);
+                   drawText(cr.get(), text, w / 2 - (ink.x + ink.w / 2), baseline, st);
+                   return s;
+                 }};
+}
+
 std::string trim(std::string s) {
   s.erase(0, s.find_first_not_of(' '));
   s.erase(s.find_last_not_of(' ') + 1);
@@ -44,12 +78,13 @@ void addTitles(const Paths& paths, Pictures& out) {
   if (!fs::exists(paths.script())) return;
   const auto script = readScript(paths.script());
   const SetFit fit = fitSet({"Hdgjpqy'"}, kHeight, 1000, kPad);
-  for (const auto& [key, path] : mirevo::getImgs().title) {
+  const mirevo::Imgs imgs = mirevo::getImgs();
+  for (const auto& [key, path] : imgs.title) {
     auto it = script.find("title" + key);
     if (it == script.end()) continue;
     const std::string text = widenGaps(it->second);
     offer(out, path,
-          Picture{{paths.font}, "title v1|" + text, [text, fit] {
+          Picture{{paths.font}, "title v2|" + text, [text, fit] {
                     TextStyle st{fit.size, kOutline, kWhite, kCream, kInk};
                     const auto blank = text.find('_');
                     if (blank == std::string::npos) {
@@ -67,14 +102,14 @@ void addTitles(const Paths& paths, Pictures& out) {
                       drawText(cr.get(), text, kPad - ink.x, baseline, st);
                       return s;
                     }
+                    const double gap = numberGap(st.size);
                     const std::string left = trim(text.substr(0, blank));
                     std::string right = text.substr(blank + 1);
                     right = trim(right.substr(
                         0, right.find('.') == std::string::npos ? right.size() : right.find('.') + 1));
                     const Ink l = measure(left, st.size), r = measure(right, st.size);
                     // The gap is clear of the outlines too.
-                    // The gap is clear of the outlines too.
-                    const double side = kGap / 2 + kOutline;
+                    const double side = gap / 2 + kOutline;
                     const double half =
                         std::max(l.w + kPad + side - kGapOffset, kGapOffset + side + r.w + kPad);
                     const double w = 2 * half, gapCentre = half + kGapOffset;
@@ -85,6 +120,10 @@ void addTitles(const Paths& paths, Pictures& out) {
                     return s;
                   }});
   }
+  const mirevo::DigitSet& digits = imgs.titlenum;
+  for (int d = 0; d < 10; ++d) offer(out, digits[d], titleDigit(paths, std::to_string(d), fit));
+  offer(out, digits.hoi, titleDigit(paths, "?", fit));
+  offer(out, digits.haicham, titleDigit(paths, ":", fit));
 }
 
 }  // namespace bake::rules
