@@ -50,6 +50,8 @@ void walkPage(AppHarness& h, const std::string& scene, int scheme, const std::fu
     return;
   }
   ASSERT_TRUE(h.runUntilUnlocked(30s));
+  // Some pages free input as their answers begin to come in: the middle is when they stand.
+  h.run(1s);
   look(Moment::Middle);
   const PlayRow* row = nullptr;
   for (const auto& r : playRows())

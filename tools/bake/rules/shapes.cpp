@@ -14,8 +14,9 @@ namespace {
 
 constexpr double kCanvas = 184, kMid = kCanvas / 2;
 // The bands as they show outside the body. They are wide because shapes are often shown at a
-// quarter of their size (the disc of a circle number of 40): each band is then still two pixels.
-constexpr double kDark = 8, kLight = 6, kLine = 2, kShadow = 3;
+// quarter of their size (the disc of a circle number of 40): the dark band is then still some three
+// pixels at the stage's own size, and the light one two.
+constexpr double kDark = 12, kLight = 6, kLine = 2, kShadow = 3;
 
 // The bodies are shrunk about the centre so that the rim and the shadow stay on the canvas: the
 // widest bodies come out about a tenth smaller than the canvas allows without a rim.
