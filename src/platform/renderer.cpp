@@ -351,8 +351,7 @@ std::string Renderer::copyKey(const std::string& source, const Affine& m, const 
 
 std::shared_ptr<RowsAcross> Renderer::rowsFor(const Quad& q, const std::string& source) {
   const Box box = q.m.apply(q.local);
-  const int left = static_cast<int>(std::floor(box.left)),
-            width = static_cast<int>(std::ceil(box.right)) - left;
+  const int left = static_cast<int>(std::floor(box.left));
   // All that the rows follow from: where the columns lie, and not where the quad lies up and down.
   std::string key = "rows:" + source;
   put(key, q.m.a), put(key, box.left - left), put(key, q.local.left), put(key, q.local.right),
@@ -362,9 +361,10 @@ std::shared_ptr<RowsAcross> Renderer::rowsFor(const Quad& q, const std::string& 
   askedCopies_.insert(hash);
   if (!askedBefore_.count(hash)) return nullptr;
   CachedTexture entry;
-  entry.rows = std::make_shared<RowsAcross>(q.texture->pixels->h, width);
+  entry.rows = std::make_shared<RowsAcross>(*q.texture->pixels, q.m, q.local, q.uv);
   if (!entry.rows->ok()) return nullptr;
-  entry.width = width, entry.height = q.texture->pixels->h;
+  // Its size, for the budget, in four-byte pixels.
+  entry.width = static_cast<int>(entry.rows->bytes() / 4), entry.height = 1;
   return cache_.put(key, std::move(entry))->rows;
 }
 
