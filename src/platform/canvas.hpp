@@ -26,9 +26,8 @@ inline SDL_Surface clippedView(const SDL_Surface& s, const SDL_Rect& clip) {
 // Fills the quad local under m with one colour (straight alpha in color.a).
 void fillQuad(SDL_Surface& dst, const engine::Affine& m, const engine::Box& local, SDL_Color color);
 // Draws the part uv (fractions of src) of src over the quad local under m, its colours multiplied by
-// color.
-// rows, for a quad square to the output, keeps its texture's rows filtered across from one draw to the
-// next.
+// color. For a quad square to the output, rows may keep its texture's rows filtered across from one
+// draw to the next.
 void textureQuad(SDL_Surface& dst, const SDL_Surface& src, const engine::Affine& m, const engine::Box& local,
                  SDL_FRect uv, SDL_Color color, SDL_Point origin = {0, 0}, RowsAcross* rows = nullptr);
 // Puts src, or the part of it given, over dst with its top left corner at (x, y), its colours

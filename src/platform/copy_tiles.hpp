@@ -25,10 +25,6 @@ class CopyTiles {
   CopyTiles(std::shared_ptr<SDL_Surface> source, const engine::Affine& m, const engine::Box& local,
             SDL_FRect uv, int x, int y, int width, int height);
 
-  bool whole() {
-    std::lock_guard lock(mutex_);
-    return pending_ == 0;
-  }
   // Filters the tiles of copy not yet filtered that meet part, in the copy's own pixels. Threads that
   // draw other parts of a frame may fill other tiles at the same time; a tile that another thread is
   // filtering is waited for.

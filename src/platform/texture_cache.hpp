@@ -24,7 +24,7 @@ struct CachedTexture {
   std::shared_ptr<SDL_Surface> pixels;  // for drawing on the CPU
   // A copy at the drawn size, filtered a tile at a time as its tiles are drawn.
   std::shared_ptr<CopyTiles> tiles;
-  // A texture's rows filtered across for a quad that moves up and down, as many as the texture has.
+  // A texture's rows filtered across, kept for a quad that moves up and down.
   std::shared_ptr<RowsAcross> rows;
   bool valid() const { return texture || pixels || rows; }
   int width = 0, height = 0;  // of the texture, in pixels
