@@ -77,7 +77,7 @@ class Renderer {
 
   std::size_t cacheBytes() const { return cache_.bytes(); }
   std::size_t cacheBudget() const { return cache_.budget(); }
-  // Leaves in the frame last drawn.
+  // Leaves in the tree as last looked at: those of the frame last drawn, when it drew.
   std::size_t drawnLeaves() const { return drawn_; }
   // Output pixels the last draw drew again on the CPU: all of them when it drew the whole frame.
   long long redrawnPixels() const { return redrawn_; }
