@@ -5,6 +5,7 @@
 
 #include "config.hpp"
 #include "launch.hpp"
+#include "platform/preload.hpp"
 #include "platform/renderer.hpp"
 #include "platform/window.hpp"
 
@@ -14,8 +15,15 @@ int main(int argc, char** argv) {
   std::string documents, resources;
   std::uint64_t seed = 0;
   bool fullscreen = false;
+  std::string rendererName = "auto";
   cli.add_option("--size", size, "window size WxH in points")->capture_default_str();
   cli.add_flag("--fullscreen", fullscreen, "fill the screen");
+  cli.add_option("--renderer", rendererName,
+                 "auto: the GPU, or the CPU where GL itself draws in software (llvmpipe, softpipe, swrast);\n"
+                 "cpu: SDL's software renderer and the app's own drawing; gpu: SDL's accelerated renderer\n"
+                 "always. SDL_RENDER_DRIVER, when set, names SDL's renderer outright")
+      ->check(CLI::IsMember({"auto", "cpu", "gpu"}))
+      ->capture_default_str();
   cli.add_option("--platform", platformName, "platform: desktop, ios, android, winphone")
       ->capture_default_str();
   cli.add_option("--documents", documents, "folder for the settings file (default: the user's data folder)");
@@ -39,6 +47,7 @@ int main(int argc, char** argv) {
   platform::Window::Options windowOptions;
   windowOptions.width = parsed->first, windowOptions.height = parsed->second;
   windowOptions.fullscreen = fullscreen;
+  platform::parseRendererChoice(rendererName, windowOptions.renderer);
   auto window = platform::Window::open(windowOptions, &error);
   if (!window) {
     std::cerr << "mirevo: " << error << '\n';
@@ -65,6 +74,8 @@ int main(int argc, char** argv) {
   }
 
   platform::Renderer renderer(window->renderer(), engine.root(), *launch->pictures);
+  platform::Preloader preloader(engine, *launch->pictures, renderer,
+                                launch->resources / platform::kPagePicturesFile);
   window->setHandlers({
       .touch =
           [&engine](engine::Phase phase, int finger, engine::Point p) {

@@ -103,6 +103,12 @@ class SceneManager {
   bool changing() const { return changing_; }
   // Hook called whenever a change begins: (from, to). The app guards some changes with it.
   std::function<bool(const std::string& from, const std::string& to)> allowChange;
+  // Says that the named scene is likely to come next, so that whoever draws can get its pictures
+  // ready beforehand. Only a hint: nothing is built, and nothing need follow.
+  void expect(const std::string& name) const {
+    if (expected && knows(name)) expected(name);
+  }
+  std::function<void(const std::string& name)> expected;
 
  private:
   void changeTo(const std::string& name, SceneChange change, bool anew);

@@ -227,13 +227,40 @@ void Renderer::record(const Command& c) {
   }
 }
 
+SDL_Point Renderer::outputSize() const {
+  SDL_Point p{0, 0};
+  SDL_GetRendererOutputSize(output_, &p.x, &p.y);
+  return p;
+}
+
+int Renderer::levelOf(double shrink, double pw, double ph) {
+  const int level = shrink > 1 ? static_cast<int>(std::lround(std::log2(shrink))) : 0;
+  return std::min(level, static_cast<int>(std::log2(std::max(1.0, std::min(pw, ph)))));
+}
+
+std::string Renderer::levelKey(const std::string& path, int level) {
+  return "pic:" + path + '@' + std::to_string(level);
+}
+
+void Renderer::keepPictureLevel(const std::string& path, int level, SurfacePtr prepared) {
+  const std::string key = levelKey(path, level);
+  if (cache_.contains(key)) return;
+  const auto* tex = store(key, std::move(prepared), 1, 0, 0, cpu_);
+  if (tex->valid()) levelSizes_[key] = {tex->width, tex->height};
+  cache_.spare(key, true);
+}
+
 bool Renderer::drawIfChanged() {
+  cache_.beginFrame();
+  if (beforeDraw) beforeDraw();
   gather(false);
   if (snapshot_ == last_) return false;
   return render();
 }
 
 void Renderer::draw() {
+  cache_.beginFrame();
+  if (beforeDraw) beforeDraw();
   gather(false);
   whole_ = true;
   render();
@@ -391,6 +418,7 @@ CachedTexture* Renderer::store(const std::string& key, SurfacePtr surface, doubl
 
 CachedTexture* Renderer::pictureLevel(const std::string& key, const std::string& path, int level) {
   if (auto* hit = cache_.find(key)) return hit;
+  if (pictureMade) pictureMade(path, level);
   SurfacePtr s = pictures_.decode(path);
   for (int i = 0; i < level && s; ++i) s = halve(*s);
   auto* tex = store(key, s ? padAndBleed(*s) : nullptr);
@@ -410,9 +438,8 @@ Renderer::PicturePlan Renderer::plan(const engine::Image& img, const Affine& m) 
   // nearest in scale, so that no copy is shrunk much more than 1.4 times, and its edge stays soft.
   const double shrink =
       std::max(p.part.width() / (img.width * scaleX(m)), p.part.height() / (img.height * scaleY(m)));
-  p.level = shrink > 1 ? static_cast<int>(std::lround(std::log2(shrink))) : 0;
-  p.level = std::min(p.level, static_cast<int>(std::log2(std::max(1.0, std::min(p.pw, p.ph)))));
-  p.key = "pic:" + img.path + '@' + std::to_string(p.level);
+  p.level = levelOf(shrink, p.pw, p.ph);
+  p.key = levelKey(img.path, p.level);
   p.ok = true;
   return p;
 }
@@ -434,6 +461,8 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
     jobs.push_back({std::move(p.key), img.path, p.level, nullptr});
   }
   if (jobs.size() < 2) return;
+  if (pictureMade)
+    for (const auto& job : jobs) pictureMade(job.path, job.level);
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t i; (i = next++) < jobs.size();) {

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,6 +75,28 @@ class Renderer {
   // tree next changes.
   const std::vector<DrawItem>& collect();
   const std::vector<DrawItem>& items() const { return items_; }
+
+  // For getting pictures ready before a frame needs them (preload.hpp). beforeDraw runs on the
+  // drawing thread at the start of every frame, drawn or not; pictureMade hears of each picture level
+  // the renderer had to decode itself.
+  std::function<void()> beforeDraw;
+  std::function<void(const std::string& path, int level)> pictureMade;
+  bool drawsOnCpu() const { return cpu_; }
+  SDL_Point outputSize() const;
+  bool hasPictureLevel(const std::string& path, int level) const {
+    return cache_.contains(levelKey(path, level));
+  }
+  // Spares a cached picture level for a page about to draw it, as if it had just been made ahead;
+  // false when it is not cached.
+  bool holdPictureLevel(const std::string& path, int level) { return cache_.spare(levelKey(path, level)); }
+  // Stores a picture level made elsewhere as pictureLevel makes it: halved, padded and bled, and
+  // premultiplied when drawing on the CPU. It is spared by the cache until first drawn, or until
+  // spareNoLonger() when another page is coming.
+  void keepPictureLevel(const std::string& path, int level, SurfacePtr prepared);
+  void spareNoLonger() { cache_.spareNoLonger(); }
+  // The half-size copy drawn for a picture of pw x ph pixels shrunk by shrink texels an output pixel.
+  static int levelOf(double shrink, double pw, double ph);
+  static std::string levelKey(const std::string& path, int level);
 
   std::size_t cacheBytes() const { return cache_.bytes(); }
   std::size_t cacheBudget() const { return cache_.budget(); }

@@ -1,17 +1,33 @@
 #include "platform/texture_cache.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 namespace platform {
 
 CachedTexture* TextureCache::find(const std::string& key) {
   auto it = index_.find(key);
   if (it == index_.end()) return nullptr;
   order_.splice(order_.begin(), order_, it->second);
+  if (it->second->ahead) spared_ -= it->second->entry.bytes(), it->second->ahead = false;
+  used(*it->second);
   return &it->second->entry;
+}
+
+void TextureCache::used(Node& node) {
+  if (node.frame != frame_) frameBytes_ += node.entry.bytes(), node.frame = frame_;
+}
+
+void TextureCache::beginFrame() {
+  if (frameBytes_) lastFrameBytes_ = frameBytes_;
+  frameBytes_ = 0;
+  ++frame_;
 }
 
 CachedTexture* TextureCache::put(const std::string& key, CachedTexture entry) {
   if (auto it = index_.find(key); it != index_.end()) {
     bytes_ -= it->second->entry.bytes();
+    if (it->second->ahead) spared_ -= it->second->entry.bytes();
     order_.erase(it->second);
     index_.erase(it);
   }
@@ -19,20 +35,51 @@ CachedTexture* TextureCache::put(const std::string& key, CachedTexture entry) {
   entry.id = ++lastId_;
   order_.push_front({key, std::move(entry)});
   index_[key] = order_.begin();
-  // The newest entry stays even when it alone is over the budget: it is about to be drawn.
-  while (bytes_ > budget_ && order_.size() > 1) {
-    auto& last = order_.back();
-    bytes_ -= last.entry.bytes();
-    index_.erase(last.key);
-    order_.pop_back();
-  }
+  used(order_.front());
+  trim();
   return &order_.front().entry;
+}
+
+void TextureCache::trim() {
+  // The newest entry stays even when it alone is over the budget: it is about to be drawn. Those
+  // made ahead go last.
+  for (bool spareAhead : {true, false}) {
+    for (auto it = std::prev(order_.end()); bytes_ > budget_ && it != order_.begin();) {
+      const auto older = std::prev(it);
+      if (!(spareAhead && it->ahead)) {
+        bytes_ -= it->entry.bytes();
+        if (it->ahead) spared_ -= it->entry.bytes();
+        index_.erase(it->key);
+        order_.erase(it);
+      }
+      it = older;
+    }
+  }
+}
+
+bool TextureCache::spare(const std::string& key, bool madeAhead) {
+  auto it = index_.find(key);
+  if (it == index_.end()) return false;
+  order_.splice(order_.begin(), order_, it->second);
+  Node& node = *it->second;
+  if (madeAhead && node.frame == frame_) frameBytes_ -= node.entry.bytes(), node.frame = 0;
+  const std::size_t room = budget_ - std::min(budget_, lastFrameBytes_ + budget_ / 8);
+  if (!node.ahead && spared_ + node.entry.bytes() <= std::min(budget_ / 2, room)) {
+    node.ahead = true;
+    spared_ += node.entry.bytes();
+  }
+  return true;
+}
+
+void TextureCache::spareNoLonger() {
+  for (auto& node : order_) node.ahead = false;
+  spared_ = 0;
 }
 
 void TextureCache::clear() {
   order_.clear();
   index_.clear();
-  bytes_ = 0;
+  bytes_ = spared_ = 0;
 }
 
 }  // namespace platform

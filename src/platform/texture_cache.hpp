@@ -1,6 +1,7 @@
 #pragma once
 // Textures kept for drawing, under a byte budget: when a new one would go over it, the ones used
-// longest ago go first. An entry without a texture remembers that a picture could not be made.
+// longest ago go first, but for those made ahead of a page that has not yet used them. An entry
+// without a texture remembers that a picture could not be made.
 //
 // On the CPU an entry's pixels are shared, so what a frame is drawing stays whole even if the entry
 // leaves the cache before the frame ends.
@@ -41,8 +42,21 @@ class TextureCache {
 
   // The entry, now the most recently used; null when there is none.
   CachedTexture* find(const std::string& key);
+  // Whether there is an entry, leaving the order of use as it is.
+  bool contains(const std::string& key) const { return index_.count(key) > 0; }
   // Stores the entry and evicts others to stay within the budget; gives the stored entry.
   CachedTexture* put(const std::string& key, CachedTexture entry);
+  // A frame begins: what the last frame that drew anything found and made is the room the frames to
+  // come need.
+  void beginFrame();
+  // The entry, wanted by a page about to come, becomes the most recently used, and is evicted only
+  // when nothing else is left to go, until it is first found or spareNoLonger() is called. At most
+  // half the budget is spared so, and never what the last frame needed: the page on screen keeps
+  // its own. An entry just made ahead (madeAhead) does not count as used by this frame. False when
+  // there is no such entry.
+  bool spare(const std::string& key, bool madeAhead = false);
+  void spareNoLonger();
+  std::size_t spared() const { return spared_; }
   void clear();
 
   std::size_t bytes() const { return bytes_; }
@@ -53,9 +67,15 @@ class TextureCache {
   struct Node {
     std::string key;
     CachedTexture entry;
+    bool ahead = false;
+    std::uint64_t frame = 0;  // the last frame that used it
   };
+  void used(Node& node);
+  void trim();
   std::size_t budget_;
-  std::size_t bytes_ = 0;
+  std::size_t bytes_ = 0, spared_ = 0;
+  std::uint64_t frame_ = 1;
+  std::size_t frameBytes_ = 0, lastFrameBytes_ = 0;
   std::uint64_t lastId_ = 0;
   std::list<Node> order_;  // most recently used first
   std::unordered_map<std::string, std::list<Node>::iterator> index_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/renderer.hpp"
+#include "platform/renderer_choice.hpp"
 
 namespace platform {
 namespace {
@@ -12,6 +13,19 @@ std::chrono::microseconds sinceStart() {
   const Uint64 rate = SDL_GetPerformanceFrequency();
   return std::chrono::microseconds{
       static_cast<std::int64_t>(ticks / rate * 1'000'000 + ticks % rate * 1'000'000 / rate)};
+}
+
+// True when the renderer draws through GL on one of Mesa's software rasterisers. SDL's GL renderers
+// leave their context current, so GL can be asked its renderer's name.
+bool rasterisesInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  if (std::string(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name && isSoftwareRasteriser(reinterpret_cast<const char*>(name));
 }
 
 }  // namespace
@@ -52,18 +66,23 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* error)
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return fail("cannot open a window");
   }
-  bool vsync = true;
-  RendererPtr renderer(
-      SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer) {
-    vsync = false;
-    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-  }
-  // SDL's software renderer reports the vertical sync it was asked for but presents at once, so the
-  // frames are paced here instead.
+  GraphicsFacts facts;
+  facts.videoDriver = driver;
+  const char* named = SDL_getenv("SDL_RENDER_DRIVER");
+  facts.driverNamed = named && *named;
+  facts.renderNode = hasRenderNode();
+  const RendererPlan plan = planRenderer(options.renderer, facts);
+  RendererPtr renderer;
+  if (plan != RendererPlan::Software)
+    renderer.reset(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (renderer && plan == RendererPlan::AcceleratedIfHardware && rasterisesInSoftware(renderer.get()))
+    renderer.reset();
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  // The software renderer never waits for the display, whatever its flags say: run() paces it.
   SDL_RendererInfo info{};
-  if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-    vsync = false;
+  const bool vsync = renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
+                     !(info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) {
     window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "platform/renderer_choice.hpp"
 #include "platform/sdl.hpp"
 
 namespace platform {
@@ -22,6 +23,7 @@ class Window {
   struct Options {
     int width = 800, height = 480;  // in points; the pixels may be more
     bool fullscreen = false;
+    RendererChoice renderer = RendererChoice::Automatic;
     std::string title = "Mirevo";
     engine::StageSize stage;
   };

@@ -99,6 +99,7 @@ void HomeMenu::startSeries(bool easy) {
     app_.func().oneasy();
   else
     app_.func().onhard();
+  app_.func().expectNext();
   landscape_->driveOff([this] { app_.func().ranplay(); });
   auto& eff = app_.eff();
   eff.hide(logo_, Hide::TopAlpha, {.time = 1000});

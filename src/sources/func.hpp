@@ -70,6 +70,9 @@ class Func {
   // advert. True when it took the skip branch.
   bool ranplay();
   LevelRow getLv();
+  // Tells the scenes which page getLv would draw now, without drawing it, so that its pictures can
+  // be made ready while the menu's bus drives off.
+  void expectNext();
   void stopAutoPlay();
   void starAutoPlay();
   // Opens a scene at once, built anew even when it is on screen (for tools and tests; the app goes

@@ -83,21 +83,35 @@ void Func::onhard() {
   lvpool_ = g.tpllv;
 }
 
-LevelRow Func::getLv() {
-  app_.engine.log.line("getLv");
-  auto& g = app_.global;
-  if (lvpool_.empty()) lvpool_ = g.tpllv;
-  if (lvpool_.empty()) return {};
-  // A row drawn while its page is on screen is set aside for this pass.
+namespace {
+// Draws a row from the pool of the pass, refilled from the series when it runs out. A row drawn
+// while its page is on screen is set aside for this pass.
+LevelRow drawRow(engine::Random& random, std::vector<LevelRow>& pool, const std::vector<LevelRow>& series,
+                 int onScreen) {
+  if (pool.empty()) pool = series;
+  if (pool.empty()) return {};
   LevelRow row;
   do {
-    const auto at =
-        static_cast<std::size_t>(app_.engine.random.between(0, static_cast<int>(lvpool_.size()) - 1));
-    row = lvpool_[at];
-    lvpool_.erase(lvpool_.begin() + static_cast<std::ptrdiff_t>(at));
-    if (lvpool_.empty()) lvpool_ = g.tpllv;
-  } while (row.scene == g.curlevel.number && g.tpllv.size() > 1);
+    const auto at = static_cast<std::size_t>(random.between(0, static_cast<int>(pool.size()) - 1));
+    row = pool[at];
+    pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
+    if (pool.empty()) pool = series;
+  } while (row.scene == onScreen && series.size() > 1);
   return row;
+}
+}  // namespace
+
+LevelRow Func::getLv() {
+  app_.engine.log.line("getLv");
+  return drawRow(app_.engine.random, lvpool_, app_.global.tpllv, app_.global.curlevel.number);
+}
+
+void Func::expectNext() {
+  // On copies: the draws of the run stay as they are.
+  engine::Random random = app_.engine.random;
+  std::vector<LevelRow> pool = lvpool_;
+  const LevelRow row = drawRow(random, pool, app_.global.tpllv, app_.global.curlevel.number);
+  if (row.scene) app_.engine.scenes.expect(sceneOf(row.scene));
 }
 
 void Func::stopAutoPlay() {
@@ -169,6 +183,8 @@ bool Func::ranplay() {
   g.slwwin += 1;
   const LevelRow row = getLv();
   note(row);
+  // The page closes for seconds before the next one is built: time to get its pictures ready.
+  scenes.expect(sceneOf(row.scene));
   lastlv_ = g.nextlv = row.scene;
   lastgroup_ = row.group;
   if (row.group == g.mau) {

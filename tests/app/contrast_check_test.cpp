@@ -96,7 +96,7 @@ std::vector<std::uint32_t> pixelsOf(const SDL_Surface& s) {
   std::vector<std::uint32_t> out(static_cast<std::size_t>(s.w * s.h));
   for (int y = 0; y < s.h; ++y)
     std::copy_n(reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch),
-                s.w, out.begin() + static_cast<std::ptrdiff_t>(y * s.w));
+                s.w, out.begin() + static_cast<std::ptrdiff_t>(y) * s.w);
   return out;
 }
 
@@ -116,7 +116,7 @@ Measure measure(const std::vector<std::uint32_t>& with, const std::vector<std::u
   const int y1 = std::min(h, static_cast<int>(std::ceil(box.bottom)) + kRing + 2);
   if (x1 <= x0 || y1 <= y0) return {};
   const int bw = x1 - x0, bh = y1 - y0;
-  auto at = [&](int x, int y) { return static_cast<std::size_t>((y0 + y) * w + x0 + x); };
+  auto at = [&](int x, int y) { return static_cast<std::size_t>(y0 + y) * w + x0 + x; };
   std::vector<char> own(static_cast<std::size_t>(bw * bh));
   Measure m;
   for (int y = 0; y < bh; ++y)
@@ -126,7 +126,7 @@ Measure measure(const std::vector<std::uint32_t>& with, const std::vector<std::u
       for (int k = 0; k < 3; ++k)
         moved = std::max(
             moved, std::abs(static_cast<int>(a >> (8 * k) & 0xff) - static_cast<int>(b >> (8 * k) & 0xff)));
-      own[static_cast<std::size_t>(y * bw + x)] = moved > kChanged;
+      own[(static_cast<std::size_t>(y) * bw + x)] = moved > kChanged;
       m.pixels += moved > kChanged;
     }
   // Each pixel's distance, in steps to any of eight neighbours, to the nearest pixel of the other
@@ -135,15 +135,15 @@ Measure measure(const std::vector<std::uint32_t>& with, const std::vector<std::u
   std::vector<int> depth(own.size());
   for (std::size_t k = 0; k < own.size(); ++k) depth[k] = far;
   auto pass = [&](int x, int y, std::initializer_list<std::pair<int, int>> steps) {
-    const std::size_t k = static_cast<std::size_t>(y * bw + x);
+    const std::size_t k = (static_cast<std::size_t>(y) * bw + x);
     for (auto [dx, dy] : steps) {
       const int xx = x + dx, yy = y + dy;
       const bool inside = xx >= 0 && yy >= 0 && xx < bw && yy < bh;
-      const bool ownThere = inside && own[static_cast<std::size_t>(yy * bw + xx)];
+      const bool ownThere = inside && own[(static_cast<std::size_t>(yy) * bw + xx)];
       if (ownThere != static_cast<bool>(own[k]))
         depth[k] = 1;
       else if (inside)
-        depth[k] = std::min(depth[k], depth[static_cast<std::size_t>(yy * bw + xx)] + 1);
+        depth[k] = std::min(depth[k], depth[(static_cast<std::size_t>(yy) * bw + xx)] + 1);
     }
   };
   for (int y = 0; y < bh; ++y)
@@ -157,7 +157,7 @@ Measure measure(const std::vector<std::uint32_t>& with, const std::vector<std::u
   std::vector<double> ring;
   for (int y = 0; y < bh; ++y)
     for (int x = 0; x < bw; ++x) {
-      const std::size_t k = static_cast<std::size_t>(y * bw + x);
+      const std::size_t k = (static_cast<std::size_t>(y) * bw + x);
       const double l = luminance(with[at(x, y)]);
       if (own[k]) layers[static_cast<std::size_t>(std::min(depth[k], kLayers + 1) - 1)].push_back(l);
       if (!own[k] && depth[k] <= kRing) ring.push_back(l);

@@ -1,8 +1,9 @@
 #pragma once
-// The moments of a page that the drawing checks look at, each page met as a child meets it: its start
-// (the frame opening, the title coming in), its middle (a second after input is first unlocked,
-// the exercise waiting for the child) and its end (solved by its player, the praise under way). The screens that are not
-// activities are looked at as they open, a while later, and once they have stood a while.
+// The moments of a page that the drawing checks look at, each page met as a child meets it: its
+// start (the frame opening, the title coming in), its middle (a second after input is first unlocked,
+// the exercise waiting for the child) and its end (solved by its player, the praise under way). The
+// screens that are not activities are looked at as they open, a while later, and once they have
+// stood a while.
 
 #include <functional>
 #include <string>

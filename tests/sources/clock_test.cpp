@@ -94,7 +94,8 @@ TEST(Clock, TheColonStandsEquallyClearOfHourAndMinutesWhateverTheDigits) {
   AppFixture f;
   auto boxOf = [](const engine::DisplayObject& o) { return o.localTransform().apply(o.localBounds()); };
   for (auto [hour, minutes] : {std::pair{7, 5}, {7, 0}, {10, 30}, {12, 0}, {1, 30}, {11, 45}}) {
-    for (auto time : {Builders(f.app).giotext(hour, minutes), Builders(f.app).dongho(hour, minutes)->text}) {
+    for (const auto& time :
+         {Builders(f.app).giotext(hour, minutes), Builders(f.app).dongho(hour, minutes)->text}) {
       const auto colon = boxOf(*time->haicham);
       const double before = colon.left - boxOf(*time->tgio).right;
       const double after = boxOf(*time->tphut).left - colon.right;

@@ -158,3 +158,40 @@ TEST(Sequencer, EveryRowOfBothLevelTablesOpensItsPage) {
     }
   }
 }
+
+// The next page is named while the last one closes, and from the menu before the bus has gone; the
+// look ahead draws on copies, so a seed gives the same pages with it and without it.
+TEST(Sequencer, NamesTheNextPageBeforeItIsBuiltAndTheLookAheadChangesNoDraw) {
+  auto play = [](bool lookAhead) {
+    AppHarness h(11);
+    std::vector<std::string> expected, opened;
+    h.engine.scenes.expected = [&](const std::string& scene) { expected.push_back(scene); };
+    h.runUntilScene("scripts.menu");
+    auto& f = h.app->func();
+    f.oneasy();
+    if (lookAhead) f.expectNext();
+    h.run(2s);
+    f.ranplay();
+    h.run(1s);
+    opened.push_back(h.scene());
+    for (int i = 0; i < 6; ++i) {
+      if (lookAhead) f.expectNext();
+      finishPage(h);
+      opened.push_back(h.scene());
+    }
+    if (lookAhead) {
+      EXPECT_EQ(expected.size(), 13u);
+      // Each page is named twice: by the look ahead while the last one is on screen, and by the draw.
+      for (std::size_t i = 0; i < opened.size(); ++i) {
+        EXPECT_EQ(expected.at(2 * i), opened[i]) << "drawn before page " << i;
+        if (i) {
+          EXPECT_EQ(expected.at(2 * i - 1), opened[i]) << "looked ahead to page " << i;
+        }
+      }
+    } else {
+      EXPECT_EQ(expected.size(), 6u) << "one for each page that closed";
+    }
+    return opened;
+  };
+  EXPECT_EQ(play(true), play(false));
+}

@@ -56,13 +56,13 @@ DrawingDifference compareDrawings(const SDL_Surface& a, const SDL_Surface& b, in
   for (int y = 0; y < a.h; ++y)
     for (int x = 0; x < a.w; ++x) {
       const int v = differenceAt(a, b, x, y, reach, tolerance);
-      differs[static_cast<std::size_t>(y * a.w + x)] = v > tolerance;
+      differs[(static_cast<std::size_t>(y) * a.w + x)] = v > tolerance;
       if (v > d.largest) d.largest = v, d.x = x, d.y = y;
     }
   // A pixel at the core of a difference differs, and so do the 24 around it: a difference up to four
   // pixels thin, or smaller than five by five, has no core.
   auto differsAt = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < a.w && y < a.h && differs[static_cast<std::size_t>(y * a.w + x)] != 0;
+    return x >= 0 && y >= 0 && x < a.w && y < a.h && differs[(static_cast<std::size_t>(y) * a.w + x)] != 0;
   };
   auto core = [&](int x, int y) {
     for (int j = -2; j <= 2; ++j)
@@ -82,7 +82,7 @@ DrawingDifference compareDrawings(const SDL_Surface& a, const SDL_Surface& b, in
       cored = cored || core(x, y);
       for (int j = std::max(0, y - 1); j <= std::min(a.h - 1, y + 1); ++j)
         for (int i = std::max(0, x - 1); i <= std::min(a.w - 1, x + 1); ++i)
-          if (auto& seen = differs[static_cast<std::size_t>(j * a.w + i)]; seen == 1) {
+          if (auto& seen = differs[(static_cast<std::size_t>(j) * a.w + i)]; seen == 1) {
             seen = 2;
             patch.push_back(j * a.w + i);
           }

@@ -1,9 +1,10 @@
 // mirevo-bench: measures the app's speed. `tools/bench/run` runs it all under a virtual display and
 // prints the figures beside their goals.
 //
-//   mirevo-bench start [--settle S] [--still S] -- PROGRAM ARGS...
-//       exec to first presented frame, a still screen's share of a core, peak memory
-//   mirevo-bench play [--size WxH] [--seconds S] [--scene NAME] [--table]
+//   mirevo-bench start [--settle S] [--still S] [--picture] -- PROGRAM ARGS...
+//       exec to the first presented frame and to the first picture, a screen's share of a core,
+//       peak memory
+//   mirevo-bench play [--size WxH] [--seconds S] [--scene NAME] [--table] [--no-preload]
 //       every activity in a window: logic per frame, drawing per changed frame, page changes, memory
 //   mirevo-bench scenes
 //       the activities' scene names, one a line
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   startCommand->add_option("--settle", start.settleSeconds, "seconds after the first frame before watching");
   startCommand->add_option("--still", start.stillSeconds, "seconds to watch a still screen (0: none)");
   startCommand->add_option("--timeout", start.timeoutSeconds, "seconds to wait for the first frame");
+  startCommand->add_flag("--picture", start.picture, "wait for a frame that is not one flat colour");
   startCommand->add_option("command", start.command, "the program and its arguments")->required();
 
   bench::PlayOptions play;
@@ -107,6 +109,8 @@ int main(int argc, char** argv) {
   playCommand->add_option("--seconds", play.seconds, "virtual seconds on each page")->capture_default_str();
   playCommand->add_option("--scene", play.only, "play only this scene");
   playCommand->add_flag("--table", table, "print a row for each scene");
+  bool noPreload = false;
+  playCommand->add_flag("--no-preload", noPreload, "make no page's pictures ahead of it");
   playCommand->add_option("--budget", play.budgetMiB, "texture cache budget in MiB (default: the app's)");
   // The benchmark is built into a folder beside the app's.
   play.resources = (platform::executableFolder().parent_path() / "resources").string();
@@ -122,6 +126,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     line("first_frame_ms", f.firstFrameMs);
+    line("first_picture_ms", f.firstPictureMs);
     line("still_cpu_percent", f.stillCpu * 100);
     std::printf("still_frames=%d\n", f.stillFrames);
     line("peak_mib", f.peakMiB);
@@ -134,6 +139,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     play.width = parsed->first, play.height = parsed->second;
+    play.preload = !noPreload;
     return report(bench::play(play), table);
   }
   if (*scenesCommand)

@@ -3,10 +3,12 @@
 #include <sys/resource.h>
 
 #include <random>
+#include <thread>
 
 #include "engine/inspect.hpp"
 #include "figures.hpp"
 #include "launch.hpp"
+#include "platform/preload.hpp"
 #include "platform/renderer.hpp"
 #include "platform/window.hpp"
 #include "scripts/activities.hpp"
@@ -16,6 +18,7 @@ namespace bench {
 namespace {
 
 constexpr engine::Duration kFrame{1'000'000 / engine::kFramesPerSecond};
+constexpr double kClosingMs = 4400;
 
 std::size_t countObjects(const engine::DisplayObject& node) {
   std::size_t n = 1;
@@ -29,6 +32,7 @@ struct Stage {
   std::unique_ptr<platform::Window> window;
   std::unique_ptr<mirevo::Launch> launch;
   std::unique_ptr<platform::Renderer> renderer;
+  std::unique_ptr<platform::Preloader> preloader;
   std::mt19937 taps{7};  // the benchmark's own, so the app's random draws stay as they are
   bool closed = false;
 
@@ -63,8 +67,23 @@ struct Stage {
     engine().advance(engine::Duration::zero());
     engine().touch.up(0, p);
   }
-  // The longest frame from the call that opens the scene until its page is on screen.
-  double change(const std::string& name, int scheme) {
+  // The longest frame from the call that opens the scene until its page is on screen. Before it, as
+  // in the app, where the sequencer names the next page while the last one closes (3 s of praise
+  // and 1.4 s of curtains) or the bus leaves the menu (2 s): the page is named, and frames are drawn
+  // at the display's pace until its pictures are made, but no longer than the closing lasts.
+  double change(const std::string& name, int scheme, SceneFigures& onScreen) {
+    engine().scenes.expect(name);
+    const Stopwatch closing;
+    while (preloader && !preloader->idle() && closing.ms() < kClosingMs && !closed) {
+      pump();
+      const Stopwatch frame;
+      engine().advance(kFrame);
+      const Stopwatch draw;
+      if (renderer->drawIfChanged())
+        onScreen.drawMs.push_back(draw.ms()), onScreen.drawCpuMs.push_back(draw.cpuMs());
+      const double left = 1000.0 / engine::kFramesPerSecond - frame.ms();
+      if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+    }
     const Stopwatch watch;
     launch->app->func().openAtOnce(name, scheme);
     engine().advance(engine::Duration::zero());
@@ -110,6 +129,9 @@ PlayFigures play(const PlayOptions& o) {
   const std::size_t budget = o.budgetMiB ? o.budgetMiB << 20 : platform::Renderer::kDefaultBudget;
   st.renderer = std::make_unique<platform::Renderer>(st.window->renderer(), st.engine().root(),
                                                      *st.launch->pictures, engine::StageSize{}, budget);
+  if (o.preload)
+    st.preloader = std::make_unique<platform::Preloader>(st.engine(), *st.launch->pictures, *st.renderer,
+                                                         st.launch->resources / platform::kPagePicturesFile);
 
   // The loading screen and the home menu load the artwork every page shares.
   SceneFigures start{"scripts.menuload"};
@@ -128,7 +150,7 @@ PlayFigures play(const PlayOptions& o) {
   const int tapFrames = std::max(1, static_cast<int>(o.tapEvery * engine::kFramesPerSecond));
   for (std::size_t i = 0; i < names.size() && !st.closed; ++i) {
     SceneFigures s{names[i]};
-    s.firstChangeMs = st.change(names[i], static_cast<int>(i % 7) + 1);
+    s.firstChangeMs = st.change(names[i], static_cast<int>(i % 7) + 1, f.scenes.back());
     for (int n = 1; n <= frames && !st.closed; ++n) {
       if (n % tapFrames == 0) st.tap();
       st.frame(s);
@@ -145,13 +167,15 @@ PlayFigures play(const PlayOptions& o) {
   }
   // Every page once more, now that it has been seen.
   for (std::size_t i = 0; i < names.size() && !st.closed; ++i) {
-    f.scenes[i + 1].againChangeMs = st.change(names[i], static_cast<int>(i % 7) + 1);
+    f.scenes[i + 1].againChangeMs =
+        st.change(names[i], static_cast<int>(i % 7) + 1, f.scenes[i ? i : names.size()]);
     st.frame(f.scenes[i + 1]);
   }
   rusage use{};
   getrusage(RUSAGE_SELF, &use);
   f.peakMiB = static_cast<double>(use.ru_maxrss) / 1024;
   f.cacheMiB = st.renderer->cacheBytes() >> 20, f.cacheBudgetMiB = st.renderer->cacheBudget() >> 20;
+  st.preloader.reset();
   st.renderer.reset();
   st.launch.reset();
   f.ok = !st.closed;

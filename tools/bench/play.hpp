@@ -38,6 +38,7 @@ struct PlayOptions {
   std::string only;           // play just this scene
   std::string resources;      // the resource folder
   std::size_t budgetMiB = 0;  // of the renderer's texture cache; 0 for the app's own
+  bool preload = true;        // get each page's pictures ready as the app does
 };
 
 PlayFigures play(const PlayOptions& options);

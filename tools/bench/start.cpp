@@ -6,6 +6,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -22,19 +23,28 @@ long long monotonicNs() {
   return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-std::vector<long long> presented(const std::filesystem::path& log) {
-  std::vector<long long> times;
+struct Presented {
+  long long ns = 0;
+  bool picture = false;
+};
+std::vector<Presented> presented(const std::filesystem::path& log) {
+  std::vector<Presented> frames;
   std::ifstream in(log);
-  for (long long t = 0; in >> t;) times.push_back(t);
-  return times;
+  for (Presented f; in >> f.ns >> f.picture;) frames.push_back(f);
+  return frames;
 }
 
-// Nanoseconds the process has run on a core, from the scheduler's own count.
+// Nanoseconds the process has run on a core, all its threads together (a GL rasteriser's among
+// them), from the scheduler's own count.
 long long cpuNs(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
-  long long ns = -1;
-  in >> ns;
-  return ns;
+  long long total = 0;
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream in(task.path() / "schedstat");
+    long long ns = 0;
+    if (in >> ns) total += ns;
+  }
+  return total;
 }
 
 void pause(double seconds) {
@@ -70,23 +80,30 @@ StartFigures measureStart(const StartOptions& o) {
       f.peakMiB = static_cast<double>(use.ru_maxrss) / 1024;
     }
   };
-  std::vector<long long> frames;
-  while (alive && frames.empty() && monotonicNs() - start < o.timeoutSeconds * 1e9) {
+  std::vector<Presented> frames;
+  auto shown = [&] {
+    if (!o.picture) return !frames.empty();
+    return std::any_of(frames.begin(), frames.end(), [](const Presented& p) { return p.picture; });
+  };
+  while (alive && !shown() && monotonicNs() - start < o.timeoutSeconds * 1e9) {
     pause(0.0005);
     frames = presented(log);
     reap(WNOHANG);
   }
-  if (frames.empty()) {
-    f.error = alive ? "no frame was presented in time" : "the program ended before its first frame";
+  if (!shown()) {
+    f.error = alive ? "no picture was presented in time" : "the program ended before its first picture";
   } else {
-    f.firstFrameMs = static_cast<double>(frames.front() - start) / 1e6;
+    f.firstFrameMs = static_cast<double>(frames.front().ns - start) / 1e6;
+    const auto first =
+        std::find_if(frames.begin(), frames.end(), [](const Presented& p) { return p.picture; });
+    f.firstPictureMs = first == frames.end() ? f.firstFrameMs : static_cast<double>(first->ns - start) / 1e6;
     if (o.stillSeconds > 0) {
       pause(o.settleSeconds);
       const long long from = monotonicNs(), cpuFrom = cpuNs(pid);
       pause(o.stillSeconds);
       const long long to = monotonicNs(), cpuTo = cpuNs(pid);
       f.stillCpu = static_cast<double>(cpuTo - cpuFrom) / static_cast<double>(to - from);
-      for (long long t : presented(log)) f.stillFrames += t >= from && t < to;
+      for (const auto& p : presented(log)) f.stillFrames += p.ns >= from && p.ns < to;
     }
     f.ok = alive;
     if (!alive) f.error = "the program ended while it was watched";

@@ -21,18 +21,18 @@ std::vector<float> distanceInward(const std::vector<unsigned char>& inside, int 
   std::vector<float> d(inside.size());
   for (std::size_t k = 0; k < d.size(); ++k) d[k] = inside[k] ? kFar : 0.0f;
   auto at = [&](int x, int y) {
-    return x < 0 || y < 0 || x >= w || y >= h ? 0.0f : d[static_cast<std::size_t>(y * w + x)];
+    return x < 0 || y < 0 || x >= w || y >= h ? 0.0f : d[(static_cast<std::size_t>(y) * w + x)];
   };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      float& v = d[static_cast<std::size_t>(y * w + x)];
+      float& v = d[(static_cast<std::size_t>(y) * w + x)];
       if (v == 0.0f) continue;
       v = std::min({v, at(x - 1, y) + kStraight, at(x, y - 1) + kStraight, at(x - 1, y - 1) + kDiagonal,
                     at(x + 1, y - 1) + kDiagonal});
     }
   for (int y = h - 1; y >= 0; --y)
     for (int x = w - 1; x >= 0; --x) {
-      float& v = d[static_cast<std::size_t>(y * w + x)];
+      float& v = d[(static_cast<std::size_t>(y) * w + x)];
       if (v == 0.0f) continue;
       v = std::min({v, at(x + 1, y) + kStraight, at(x, y + 1) + kStraight, at(x + 1, y + 1) + kDiagonal,
                     at(x - 1, y + 1) + kDiagonal});
@@ -49,15 +49,15 @@ std::vector<float> nearbyMost(const std::vector<float>& v, int w, int h, int r) 
     for (int x = 0; x < w; ++x) {
       float most = 0;
       for (int i = std::max(0, x - r); i <= std::min(w - 1, x + r); ++i)
-        most = std::max(most, v[static_cast<std::size_t>(y * w + i)]);
-      across[static_cast<std::size_t>(y * w + x)] = most;
+        most = std::max(most, v[(static_cast<std::size_t>(y) * w + i)]);
+      across[(static_cast<std::size_t>(y) * w + x)] = most;
     }
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       float most = 0;
       for (int j = std::max(0, y - r); j <= std::min(h - 1, y + r); ++j)
-        most = std::max(most, across[static_cast<std::size_t>(j * w + x)]);
-      out[static_cast<std::size_t>(y * w + x)] = most;
+        most = std::max(most, across[(static_cast<std::size_t>(j) * w + x)]);
+      out[(static_cast<std::size_t>(y) * w + x)] = most;
     }
   return out;
 }
@@ -77,7 +77,7 @@ void addRim(const Surface& s, const RimStyle& style) {
   auto row = [&](int y) { return reinterpret_cast<uint32_t*>(data + y * stride); };
   std::vector<unsigned char> inside(static_cast<std::size_t>(w * h));
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) inside[static_cast<std::size_t>(y * w + x)] = (row(y)[x] >> 24) >= 128;
+    for (int x = 0; x < w; ++x) inside[(static_cast<std::size_t>(y) * w + x)] = (row(y)[x] >> 24) >= 128;
   const std::vector<float> depth = distanceInward(inside, w, h);
   std::vector<unsigned char> outside(inside.size());
   for (std::size_t k = 0; k < inside.size(); ++k) outside[k] = !inside[k];
@@ -92,10 +92,10 @@ void addRim(const Surface& s, const RimStyle& style) {
       uint32_t& p = row(y)[x];
       if ((p >> 24) == 0) continue;
       // A faint glow or shadow further out than the anti-aliased fringe keeps its own colour.
-      if (away[static_cast<std::size_t>(y * w + x)] > kFringe) continue;
+      if (away[(static_cast<std::size_t>(y) * w + x)] > kFringe) continue;
       // A pixel of the soft outer fringe lies as deep as its half-covered neighbour.
-      const double d = std::max(0.5, static_cast<double>(depth[static_cast<std::size_t>(y * w + x)]));
-      const double part = kThinShare * halfWidth[static_cast<std::size_t>(y * w + x)] / (full + ease);
+      const double d = std::max(0.5, static_cast<double>(depth[(static_cast<std::size_t>(y) * w + x)]));
+      const double part = kThinShare * halfWidth[(static_cast<std::size_t>(y) * w + x)] / (full + ease);
       const double scale = std::min(1.0, part);
       double t = std::clamp((d - full * scale) / (ease * scale), 0.0, 1.0);
       t = t * t * (3 - 2 * t);  // eased, so that the band has no edge of its own inside

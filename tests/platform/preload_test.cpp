@@ -1,0 +1,170 @@
+#include "platform/preload.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "fixtures.hpp"
+#include "platform/headless.hpp"
+
+using namespace engine;
+using platform_test::TempFolder;
+
+namespace {
+
+// A page of three pictures: a backdrop and a ball shown at once, and a star that fades in later.
+class Page : public Scene {
+ public:
+  using Scene::Scene;
+  void create() override {
+    auto& f = engine().display;
+    f.image(&view(), "backdrop.png", 400, 240);
+    f.image(&view(), "ball.png", 200, 200)->xScale = 0.5;
+    star = f.image(&view(), "star.png", 600, 300);
+    star->alpha = 0;
+  }
+  ImageRef star;
+};
+
+// The app's drawing at 1280 x 800, with or without a preloader, and the picture levels the renderer
+// had to make itself.
+struct Drawing {
+  explicit Drawing(const TempFolder& res, bool preloading, platform::Preloader::Options options = {})
+      : pictures(res.path()), target(platform::Headless::open(1280, 800)) {
+    engine.scenes.add("page", [](Engine& e) { return std::make_unique<Page>(e); });
+    if (preloading)
+      preloader = std::make_unique<platform::Preloader>(engine, pictures, renderer,
+                                                        res / platform::kPagePicturesFile, options);
+    auto inner = renderer.pictureMade;
+    renderer.pictureMade = [this, inner](const std::string& path, int level) {
+      made.push_back(path + '@' + std::to_string(level));
+      if (inner) inner(path, level);
+    };
+  }
+  void frame() {
+    engine.advance(std::chrono::milliseconds(16));
+    renderer.drawIfChanged();
+  }
+  Page& page() { return static_cast<Page&>(*engine.scenes.current()); }
+
+  platform::Pictures pictures;
+  SilentAudio silent;
+  Engine engine{pictures, silent, 1};
+  std::unique_ptr<platform::Headless> target;
+  platform::Renderer renderer{target->renderer(), engine.root(), pictures, engine.stageSize};
+  std::unique_ptr<platform::Preloader> preloader;
+  std::vector<std::string> made;
+};
+
+struct Resources : TempFolder {
+  Resources() {
+    picture("backdrop.png", 400, 240, [](int x, int y) { return 0xff000000u | ((x * 0x10101u) ^ (y << 8)); });
+    picture("ball.png", 64, 64, [](int x, int y) { return (x + y) % 7 ? 0xffff4000u : 0x80ffffffu; });
+    picture("star.png", 100, 100, [](int x, int) { return x < 50 ? 0xffffff00u : 0x00000000u; });
+  }
+  // The list as the page player writes it: the ball was drawn from its natural size to a quarter.
+  void list(const std::string& text) const {
+    std::ofstream(*this / platform::kPagePicturesFile) << "plays 3\n" << text;
+  }
+};
+
+}  // namespace
+
+TEST(Preloader, ThePicturesOfAnExpectedPageAreMadeBeforeItsFirstFrameAsTheRendererWouldMakeThem) {
+  Resources res;
+  res.list("page backdrop.png 3 2 2\npage ball.png 3 2 8\n");
+  Drawing ahead(res, true), plain(res, false);
+
+  ahead.engine.scenes.expect("page");
+  ahead.preloader->finish();
+  ahead.frame();  // the frame before the page: what was made goes into the cache
+  EXPECT_TRUE(ahead.renderer.hasPictureLevel("backdrop.png", 0));
+  EXPECT_TRUE(ahead.renderer.hasPictureLevel("ball.png", 1)) << "the ball drawn at half its size";
+
+  for (Drawing* s : {&ahead, &plain}) {
+    s->engine.scenes.go("page");
+    s->frame();
+  }
+  EXPECT_EQ(ahead.made, std::vector<std::string>{}) << "the first frame of the page made nothing";
+  EXPECT_EQ(plain.made, (std::vector<std::string>{"backdrop.png@0", "ball.png@1"}));
+
+  // The star waits transparent: a look over the stage finds it before it fades in.
+  ahead.preloader->finish();
+  for (Drawing* s : {&ahead, &plain}) {
+    s->frame();
+    s->page().star->alpha = 1;
+    s->frame();
+  }
+  EXPECT_EQ(ahead.made, std::vector<std::string>{});
+  EXPECT_EQ(plain.made.back(), "star.png@0");
+
+  int differ = 0;
+  for (int y = 0; y < 800; ++y)
+    for (int x = 0; x < 1280; ++x) differ += ahead.target->pixel(x, y) != plain.target->pixel(x, y);
+  EXPECT_EQ(differ, 0) << "pixels drawn from what was made ahead";
+}
+
+TEST(Preloader, APageGetsNoMoreThanItsBudgetAndAPictureOfAnEarlierVisitComesBack) {
+  Resources res;
+  res.list("page backdrop.png 3 2 2\npage ball.png 1 4 4\n");
+  platform::Preloader::Options options;
+  options.budget = 100'000;  // the ball, not the backdrop of 390 kB
+  Drawing s(res, true, options);
+  s.engine.scenes.expect("page");
+  s.preloader->finish();
+  s.frame();
+  EXPECT_FALSE(s.renderer.hasPictureLevel("backdrop.png", 0));
+  EXPECT_TRUE(s.renderer.hasPictureLevel("ball.png", 1));
+
+  // The page is seen, and the cache lets its pictures go; expected again, the page gets back what it
+  // showed, the star it faded in among them.
+  s.engine.scenes.go("page");
+  s.frame();
+  s.page().star->alpha = 1;
+  s.frame();
+  s.engine.scenes.removeAll();
+  s.renderer.resetTextures();
+  s.engine.scenes.expect("page");
+  s.preloader->finish();
+  s.frame();
+  EXPECT_TRUE(s.renderer.hasPictureLevel("star.png", 0));
+  EXPECT_TRUE(s.renderer.hasPictureLevel("ball.png", 1));
+  EXPECT_FALSE(s.renderer.hasPictureLevel("backdrop.png", 0)) << "still over the budget";
+}
+
+// What a coming page was given stays while the page on screen fills the cache, until the page draws
+// it or another page is expected; no more than half the cache is spared so, nor what the last frame
+// drawn needed.
+TEST(TextureCache, AnEntryMadeAheadGoesLastUntilItIsFirstUsed) {
+  auto entry = [] {
+    platform::CachedTexture t;
+    t.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, platform::kPixelFormat));
+    t.width = t.height = 10;
+    return t;
+  };
+  platform::TextureCache cache(2000);  // five 10 x 10 entries
+  cache.beginFrame();
+  for (const char* key : {"ahead", "also", "more"}) {
+    cache.put(key, entry());
+    EXPECT_TRUE(cache.spare(key, true));
+  }
+  EXPECT_EQ(cache.spared(), 800u) << "half the budget";
+  for (const char* key : {"b", "c", "d", "e", "f"}) cache.put(key, entry());
+  EXPECT_TRUE(cache.contains("ahead"));
+  EXPECT_TRUE(cache.contains("also"));
+  EXPECT_FALSE(cache.contains("more"));
+  EXPECT_EQ(cache.bytes(), 2000u);
+  ASSERT_NE(cache.find("ahead"), nullptr);  // drawn: an entry like any other from now on
+  EXPECT_EQ(cache.spared(), 400u);
+  cache.spareNoLonger();
+  for (const char* key : {"g", "h", "i", "j", "k"}) cache.put(key, entry());
+  EXPECT_FALSE(cache.contains("also"));
+
+  // A frame that drew with four of the five entries leaves no room to spare.
+  cache.beginFrame();
+  for (const char* key : {"g", "h", "i", "j"}) cache.find(key);
+  cache.beginFrame();
+  EXPECT_TRUE(cache.spare("k"));
+  EXPECT_EQ(cache.spared(), 0u);
+  EXPECT_FALSE(cache.spare("gone"));
+}
