@@ -68,6 +68,7 @@ bool Renderer::renderCpu() {
   const bool shown = !damage.empty() || !keptOutput_;
   if (shown) upload(damage.rects());
   redrawn_ = damage.area();
+  if (redrawn_ < static_cast<long long>(frame_->w) * frame_->h) cache_.drewPart();
   keptUnits_.swap(units_);
   pieces_.clear();  // lets go of what left the cache while the frame was drawn
   whole_ = false;

@@ -49,6 +49,9 @@ class TextureCache {
   // A frame begins: what the last frame that drew anything found and made is the room the frames to
   // come need.
   void beginFrame();
+  // The frame drew again only a part of what the output shows: what it found and made counts with
+  // what the frames before it needed, not in place of it.
+  void drewPart() { partial_ = true; }
   // The entry, wanted by a page about to come, becomes the most recently used, and is evicted only
   // when nothing else is left to go, until it is first found or spareNoLonger() is called. At most
   // half the budget is spared so, and never what the last frame needed: the page on screen keeps
@@ -76,6 +79,7 @@ class TextureCache {
   std::size_t bytes_ = 0, spared_ = 0;
   std::uint64_t frame_ = 1;
   std::size_t frameBytes_ = 0, lastFrameBytes_ = 0;
+  bool partial_ = false;
   std::uint64_t lastId_ = 0;
   std::list<Node> order_;  // most recently used first
   std::unordered_map<std::string, std::list<Node>::iterator> index_;
