@@ -401,8 +401,6 @@ CachedTexture* Renderer::store(const std::string& key, SurfacePtr surface, doubl
   if (surface && cpu_) {
     if (!premultiplied) premultiply(*surface);
     entry.width = surface->w, entry.height = surface->h;
-    // Large textures may hide what lies under them.
-    if (surface->w >= 64 && surface->h >= 64) entry.opaque = opaquePart(*surface);
     entry.pixels = std::move(surface);
   } else if (surface) {
     entry.texture.reset(SDL_CreateTextureFromSurface(output_, surface.get()));

@@ -17,6 +17,15 @@ namespace platform {
 
 namespace {
 
+// The part of a texture that is surely opaque, for a quad that may hide much of what lies under it:
+// found the first time one is drawn, since finding it reads the texture.
+SDL_Rect opaqueOf(const CachedTexture& texture, const PixelRect& reach) {
+  constexpr long long kLarge = 128 * 128;
+  if (reach.area() < kLarge || !texture.pixels) return {0, 0, 0, 0};
+  if (!texture.opaqueFound) texture.opaque = opaquePart(*texture.pixels), texture.opaqueFound = true;
+  return texture.opaque;
+}
+
 // The output pixels a quad may touch.
 PixelRect spanOf(const engine::Affine& m, const engine::Box& local) {
   if (!(std::abs(m.a * m.d - m.b * m.c) > 1e-12) || local.empty) return {};
@@ -257,7 +266,9 @@ Renderer::Piece Renderer::piece(const Quad& q) {
   }
   p.how = Piece::How::Filter, p.pixels = q.texture->pixels;
   if (!key.empty()) p.rows = rowsFor(q, source);
-  const SDL_Rect o = opaqueCover(*p.pixels, q.texture->opaque, q.m, q.local, q.uv, q.color);
+  const SDL_Rect o = q.color.a == 255
+                         ? opaqueCover(*p.pixels, opaqueOf(*q.texture, p.reach), q.m, q.local, q.uv, q.color)
+                         : SDL_Rect{0, 0, 0, 0};
   p.opaque = {o.x, o.y, o.x + o.w, o.y + o.h};
   return p;
 }
@@ -269,8 +280,8 @@ CachedTexture* Renderer::startCopy(const std::string& key, const Quad& q, int x,
   entry.pixels = CopyTiles::blank(w, h);
   if (!entry.pixels) return nullptr;
   entry.width = entry.pixels->w, entry.height = entry.pixels->h;
-  const SDL_Rect o =
-      opaqueCover(*q.texture->pixels, q.texture->opaque, q.m, q.local, q.uv, {255, 255, 255, 255});
+  const SDL_Rect o = opaqueCover(*q.texture->pixels, opaqueOf(*q.texture, spanOf(q.m, q.local)), q.m, q.local,
+                                 q.uv, {255, 255, 255, 255});
   if (o.w > 0) entry.opaque = {o.x - x, o.y - y, o.w, o.h};
   // The tiles hold the quad's texture, which storing may evict.
   entry.tiles =

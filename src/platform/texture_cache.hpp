@@ -31,8 +31,10 @@ struct CachedTexture {
   int width = 0, height = 0;  // of the texture, in pixels
   double scale = 1;           // pixels per unit of the thing drawn, for shapes and texts
   int originX = 0, originY = 0;
-  SDL_Rect opaque{0, 0, 0, 0};  // on the CPU: a part of its pixels that are all opaque
-  std::uint64_t id = 0;         // given by the cache, never the same twice
+  // On the CPU: a part of its pixels that are all opaque, found when first asked for.
+  mutable SDL_Rect opaque{0, 0, 0, 0};
+  mutable bool opaqueFound = false;
+  std::uint64_t id = 0;  // given by the cache, never the same twice
   std::size_t bytes() const { return valid() ? static_cast<std::size_t>(width) * height * 4 : 0; }
 };
 
