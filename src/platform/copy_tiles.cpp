@@ -46,7 +46,7 @@ void CopyTiles::eachTile(const PixelRect& part, Each each) const {
   if (inside.empty()) return;
   for (int ty = inside.y0 / kTile; ty <= (inside.y1 - 1) / kTile; ++ty)
     for (int tx = inside.x0 / kTile; tx <= (inside.x1 - 1) / kTile; ++tx)
-      each(static_cast<std::size_t>(ty * columns_ + tx),
+      each(static_cast<std::size_t>(ty) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(tx),
            SDL_Rect{tx * kTile, ty * kTile, std::min(kTile, width_ - tx * kTile),
                     std::min(kTile, height_ - ty * kTile)});
 }

@@ -54,7 +54,7 @@ struct Square {
 // Texel row r of src filtered across into out.
 void filterAcross(Uint32* out, const SDL_Surface& src, int r, const Columns& columns) {
   static thread_local std::vector<Uint32> texels;
-  texels.resize(static_cast<std::size_t>(columns.hi - columns.lo + 2));
+  texels.resize(static_cast<std::size_t>(columns.hi - columns.lo) + 2);
   texels[0] = 0;
   std::copy_n(sampling::row(src, r) + columns.lo, columns.hi - columns.lo + 1, texels.begin() + 1);
   blend::sampleRow(out, texels.data(), columns.samples.data(), static_cast<int>(columns.samples.size()));

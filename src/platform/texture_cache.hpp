@@ -20,9 +20,17 @@ namespace platform {
 class CopyTiles;
 class RowsAcross;
 
+// A surface that the cache and the frames drawing from it share, freed by SDL however it is set.
+struct SharedSurface : std::shared_ptr<SDL_Surface> {
+  SharedSurface() = default;
+  SharedSurface(SurfacePtr s) : std::shared_ptr<SDL_Surface>(std::move(s)) {}
+  SharedSurface(std::shared_ptr<SDL_Surface> s) : std::shared_ptr<SDL_Surface>(std::move(s)) {}
+  void reset(SDL_Surface* s = nullptr) { std::shared_ptr<SDL_Surface>::reset(s, SdlDeleter{}); }
+};
+
 struct CachedTexture {
-  TexturePtr texture;                   // for a renderer that draws on the GPU
-  std::shared_ptr<SDL_Surface> pixels;  // for drawing on the CPU
+  TexturePtr texture;    // for a renderer that draws on the GPU
+  SharedSurface pixels;  // for drawing on the CPU
   // A copy at the drawn size, filtered a tile at a time as its tiles are drawn.
   std::shared_ptr<CopyTiles> tiles;
   // A texture's rows filtered across, kept for a quad that moves up and down.
