@@ -4,68 +4,33 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/blend.hpp"
+#include "platform/rows_across.hpp"
+#include "platform/sampling.hpp"
+
 namespace platform {
 namespace {
 
+using blend::Modulate;
+using blend::modulateBy;
+using blend::over;
 using engine::Affine;
 using engine::Box;
 
-Uint32* row(const SDL_Surface& s, int y) {
-  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch);
-}
+using sampling::row;
 
-// Two channels at a time: each byte of 0x00ff00ff lanes has room to be multiplied by up to 256.
-Uint32 scale(Uint32 p, Uint32 k) {  // k from 0 to 256
-  const Uint32 rb = ((p & 0xff00ff) * k >> 8) & 0xff00ff;
-  const Uint32 ag = ((p >> 8 & 0xff00ff) * k) & 0xff00ff00;
-  return rb | ag;
-}
-Uint32 lerp(Uint32 a, Uint32 b, Uint32 w) {  // w from 0 to 256
-  const Uint32 rb = (((a & 0xff00ff) * (256 - w) + (b & 0xff00ff) * w) >> 8) & 0xff00ff;
-  const Uint32 ag = ((a >> 8 & 0xff00ff) * (256 - w) + (b >> 8 & 0xff00ff) * w) & 0xff00ff00;
-  return rb | ag;
-}
-// Premultiplied s over d.
-void over(Uint32& d, Uint32 s) {
-  const Uint32 a = s >> 24;
-  if (a == 255) {
-    d = s;
-  } else if (a) {
-    const Uint32 keep = 255 - a;
-    d = s + scale(d, keep + (keep >> 7));
-  }
-}
-// Multiplies each channel of a premultiplied pixel by its own factor from 0 to 256.
-struct Modulate {
-  Uint32 r, g, b, a;
-  bool none() const { return r == 256 && g == 256 && b == 256 && a == 256; }
-  Uint32 operator()(Uint32 p) const {
-    return ((p >> 24) * a >> 8) << 24 | (((p >> 16) & 0xff) * r >> 8) << 16 |
-           (((p >> 8) & 0xff) * g >> 8) << 8 | ((p & 0xff) * b >> 8);
-  }
-};
-Modulate modulateBy(SDL_Color c) {
-  auto k = [](Uint32 v) { return v + (v >> 7); };  // 255 -> 256
-  const Uint32 a = k(c.a);
-  return {k(c.r) * a >> 8, k(c.g) * a >> 8, k(c.b) * a >> 8, a};
-}
-
-// The pixel rows and columns the quad touches, clipped to dst's clip rectangle.
+// The output pixels the quad touches, clipped to dst's clip rectangle, where dst's top left pixel
+// shows output pixel origin.
 struct Span {
   int x0, y0, x1, y1;
 };
-Span spanOf(const SDL_Surface& dst, const Affine& m, const Box& local) {
+Span spanOf(const SDL_Surface& dst, const Affine& m, const Box& local, SDL_Point origin = {0, 0}) {
   const Box b = m.apply(local);
   const SDL_Rect& c = dst.clip_rect;
-  return {std::max(c.x, static_cast<int>(std::floor(b.left))),
-          std::max(c.y, static_cast<int>(std::floor(b.top))),
-          std::min(c.x + c.w, static_cast<int>(std::ceil(b.right))),
-          std::min(c.y + c.h, static_cast<int>(std::ceil(b.bottom)))};
-}
-
-// floor() for the values met here, without its cost.
-int floorInt(double v) {
-  return static_cast<int>(v + 1048576.0) - 1048576;
+  return {std::max(c.x + origin.x, static_cast<int>(std::floor(b.left))),
+          std::max(c.y + origin.y, static_cast<int>(std::floor(b.top))),
+          std::min(c.x + c.w + origin.x, static_cast<int>(std::ceil(b.right))),
+          std::min(c.y + c.h + origin.y, static_cast<int>(std::ceil(b.bottom)))};
 }
 
 // A quad squeezed to a line or a point covers no pixel, as a triangle of no area draws none.
@@ -80,15 +45,16 @@ void fillQuad(SDL_Surface& dst, const Affine& m, const Box& local, SDL_Color col
   const Span s = spanOf(dst, m, local);
   const Uint32 a = color.a;
   const Uint32 p = a << 24 | (color.r * a / 255) << 16 | (color.g * a / 255) << 8 | (color.b * a / 255);
-  const bool square = m.b == 0 && m.c == 0;
+  if (m.b == 0 && m.c == 0) {
+    for (int y = s.y0; y < s.y1; ++y) blend::overFill(row(dst, y) + s.x0, p, std::max(0, s.x1 - s.x0));
+    return;
+  }
   const Affine inv = m.inverse();
   for (int y = s.y0; y < s.y1; ++y) {
     Uint32* px = row(dst, y);
     for (int x = s.x0; x < s.x1; ++x) {
-      if (!square) {
-        const auto q = inv.apply(engine::Point{x + 0.5, y + 0.5});
-        if (q.x < local.left || q.x >= local.right || q.y < local.top || q.y >= local.bottom) continue;
-      }
+      const auto q = inv.apply(engine::Point{x + 0.5, y + 0.5});
+      if (q.x < local.left || q.x >= local.right || q.y < local.top || q.y >= local.bottom) continue;
       over(px[x], p);
     }
   }
@@ -96,23 +62,10 @@ void fillQuad(SDL_Surface& dst, const Affine& m, const Box& local, SDL_Color col
 
 namespace {
 
-// The two texels a sample falls between along one axis, and the weight of the second (0 to 255). A
-// texel outside the picture has a mask of 0, so it counts as transparent.
-struct Tap {
-  int first = 0, second = 0;
-  Uint32 keepFirst = 0, keepSecond = 0, weight = 0;
-};
-Tap tapAt(double t, int lo, int hi, int size, bool whole) {
-  const int f = floorInt((t - 0.5) * 256), i = f >> 8;
-  auto keep = [&](int k) { return whole && (k < 0 || k >= size) ? 0u : ~0u; };
-  return {std::clamp(i, lo, hi), std::clamp(i + 1, lo, hi), keep(i), keep(i + 1),
-          static_cast<Uint32>(f & 0xff)};
-}
-
 // The filtered texel of the four around a sample, or nothing when all four are transparent.
 inline bool filtered(Uint32 p00, Uint32 p10, Uint32 p01, Uint32 p11, Uint32 wx, Uint32 wy, Uint32& out) {
   if (!(p00 | p10 | p01 | p11)) return false;
-  out = lerp(lerp(p00, p10, wx), lerp(p01, p11, wx), wy);
+  out = blend::lerp(blend::lerp(p00, p10, wx), blend::lerp(p01, p11, wx), wy);
   return true;
 }
 
@@ -139,98 +92,72 @@ void narrow(double t0, double k, double lo, double hi, int x, int& from, int& to
 }  // namespace
 
 void textureQuad(SDL_Surface& dst, const SDL_Surface& src, const Affine& m, const Box& local, SDL_FRect uv,
-                 SDL_Color color) {
+                 SDL_Color color, SDL_Point origin, RowsAcross* rows) {
   if (local.width() <= 0 || local.height() <= 0 || flat(m)) return;
+  if (m.b == 0 && m.c == 0) return squareQuad(dst, src, m, local, uv, color, origin, rows);
   // From output pixels to texels.
   const double kx = uv.w * src.w / local.width(), ky = uv.h * src.h / local.height();
   const Affine toTexel = Affine::translate(uv.x * src.w - local.left * kx, uv.y * src.h - local.top * ky) *
                          Affine::scale(kx, ky) * m.inverse();
-  const double u0 = uv.x * src.w, v0 = uv.y * src.h, u1 = (uv.x + uv.w) * src.w, v1 = (uv.y + uv.h) * src.h;
-  // Texels outside the part drawn count as transparent when the part is the whole picture, and as
-  // its nearest edge when it is a frame of a sheet.
-  const bool whole = uv.x <= 0 && uv.y <= 0 && uv.w >= 1 && uv.h >= 1;
-  const int loX = whole ? 0 : std::max(0, static_cast<int>(std::floor(u0)));
-  const int hiX = whole ? src.w - 1 : std::min(src.w - 1, static_cast<int>(std::ceil(u1)) - 1);
-  const int loY = whole ? 0 : std::max(0, static_cast<int>(std::floor(v0)));
-  const int hiY = whole ? src.h - 1 : std::min(src.h - 1, static_cast<int>(std::ceil(v1)) - 1);
+  const sampling::Part part = sampling::partOf(src, uv);
+  const double u0 = part.u0, v0 = part.v0, u1 = part.u1, v1 = part.v1;
+  const bool whole = part.whole;
+  const int loX = part.loX, hiX = part.hiX, loY = part.loY, hiY = part.hiY;
   const Modulate modulate = modulateBy(color);
   const bool plain = modulate.none();
-  const Span s = spanOf(dst, m, local);
+  const Span s = spanOf(dst, m, local, origin);
   if (s.x0 >= s.x1 || s.y0 >= s.y1) return;
+  // The pixel of dst that shows output pixel (x, y).
+  auto at = [&](int x, int y) -> Uint32& { return row(dst, y - origin.y)[x - origin.x]; };
   auto put = [&](Uint32& d, Uint32 p) { over(d, plain ? p : modulate(p)); };
-
-  if (toTexel.b == 0 && toTexel.c == 0) {
-    // Square to the output: each column samples the same texels on every row, so they are found once.
-    static thread_local std::vector<Tap> columns;
-    columns.clear();
-    int from = s.x0;  // the columns inside the part are side by side
-    for (int x = s.x0; x < s.x1; ++x) {
-      const double u = toTexel.a * (x + 0.5) + toTexel.tx;
-      if (u < u0 || u >= u1) continue;
-      if (columns.empty()) from = x;
-      columns.push_back(tapAt(u, loX, hiX, src.w, whole));
-    }
-    const int to = from + static_cast<int>(columns.size());
-    for (int y = s.y0; y < s.y1 && !columns.empty(); ++y) {
-      const double v = toTexel.d * (y + 0.5) + toTexel.ty;
-      if (v < v0 || v >= v1) continue;
-      const Tap r = tapAt(v, loY, hiY, src.h, whole);
-      const Uint32 *r0 = row(src, r.first), *r1 = row(src, r.second);
-      Uint32* px = row(dst, y) + from;
-      for (int x = from; x < to; ++x, ++px) {
-        const Tap& c = columns[static_cast<std::size_t>(x - from)];
-        Uint32 p;
-        if (filtered(r0[c.first] & c.keepFirst & r.keepFirst, r0[c.second] & c.keepSecond & r.keepFirst,
-                     r1[c.first] & c.keepFirst & r.keepSecond, r1[c.second] & c.keepSecond & r.keepSecond,
-                     c.weight, r.weight, p))
-          put(*px, p);
-      }
-    }
-    return;
-  }
 
   auto texel = [&](int x, int y) -> Uint32 {
     if (whole && (x < 0 || y < 0 || x >= src.w || y >= src.h)) return 0;
     return row(src, std::clamp(y, loY, hiY))[std::clamp(x, loX, hiX)];
   };
+  // Texel places in 32.32 fixed point, each worked out from the pixel's own place on the output, not
+  // from where the span was cut, so a clipped quad samples as the whole one does.
+  auto fixed = [](double v) { return std::llround(v * 4294967296.0); };
+  const long long stepU = fixed(toTexel.a), stepV = fixed(toTexel.b);
+  const long long lowU = fixed(u0 - 0.5), highU = fixed(u1 - 0.5), lowV = fixed(v0 - 0.5),
+                  highV = fixed(v1 - 0.5);
   for (int y = s.y0; y < s.y1; ++y) {
-    Uint32* px = row(dst, y);
-    const engine::Point start = toTexel.apply(engine::Point{s.x0 + 0.5, y + 0.5});
+    const double rowU = toTexel.c * (y + 0.5) + toTexel.tx, rowV = toTexel.d * (y + 0.5) + toTexel.ty;
     int from = s.x0, to = s.x1;
-    narrow(start.x, toTexel.a, u0, u1, s.x0, from, to);
-    narrow(start.y, toTexel.b, v0, v1, s.x0, from, to);
+    narrow(rowU + toTexel.a * (s.x0 + 0.5), toTexel.a, u0, u1, s.x0, from, to);
+    narrow(rowV + toTexel.b * (s.x0 + 0.5), toTexel.b, v0, v1, s.x0, from, to);
+    const long long startU = fixed(rowU + toTexel.a * 0.5 - 0.5),
+                    startV = fixed(rowV + toTexel.b * 0.5 - 0.5);
+    Uint32* out = &at(0, y);
     for (int x = from; x < to; ++x) {
-      const double tu = start.x + toTexel.a * (x - s.x0), tv = start.y + toTexel.b * (x - s.x0);
-      if (tu < u0 || tu >= u1 || tv < v0 || tv >= v1) continue;
-      const int fu = floorInt((tu - 0.5) * 256), fv = floorInt((tv - 0.5) * 256);
-      const int tx = fu >> 8, ty = fv >> 8;
-      const Uint32 wx = fu & 0xff, wy = fv & 0xff;
-      Uint32 p00, p10, p01, p11;
-      if (tx >= loX && ty >= loY && tx < hiX && ty < hiY) {
-        const Uint32* r0 = row(src, ty) + tx;
-        const Uint32* r1 = row(src, ty + 1) + tx;
-        p00 = r0[0], p10 = r0[1], p01 = r1[0], p11 = r1[1];
-      } else {
-        p00 = texel(tx, ty), p10 = texel(tx + 1, ty), p01 = texel(tx, ty + 1), p11 = texel(tx + 1, ty + 1);
-      }
+      const long long tu = stepU * x + startU, tv = stepV * x + startV;
+      if (tu < lowU || tu >= highU || tv < lowV || tv >= highV) continue;
+      const int tx = static_cast<int>(tu >> 32), ty = static_cast<int>(tv >> 32);
+      const Uint32 wx = static_cast<Uint32>(tu >> 24) & 0xff, wy = static_cast<Uint32>(tv >> 24) & 0xff;
       Uint32 p;
-      if (filtered(p00, p10, p01, p11, wx, wy, p)) put(px[x], p);
+      if (tx >= loX && ty >= loY && tx < hiX && ty < hiY) {
+        p = blend::bilinear(row(src, ty) + tx, row(src, ty + 1) + tx, wx, wy);
+      } else if (!filtered(texel(tx, ty), texel(tx + 1, ty), texel(tx, ty + 1), texel(tx + 1, ty + 1), wx, wy,
+                           p)) {
+        continue;
+      }
+      put(out[x], p);
     }
   }
 }
 
-void blitPremultiplied(SDL_Surface& dst, const SDL_Surface& src, int x, int y, SDL_Color color) {
+void blitPremultiplied(SDL_Surface& dst, const SDL_Surface& src, int x, int y, SDL_Color color,
+                       const SDL_Rect* part) {
   const Modulate modulate = modulateBy(color);
-  const bool plain = modulate.none();
   const SDL_Rect& clip = dst.clip_rect;
-  const int i0 = std::max(0, clip.x - x), i1 = std::min(src.w, clip.x + clip.w - x);
-  const int j0 = std::max(0, clip.y - y), j1 = std::min(src.h, clip.y + clip.h - y);
-  for (int j = j0; j < j1; ++j) {
-    const Uint32* s = row(src, j);
-    Uint32* d = row(dst, y + j) + x;
-    for (int i = i0; i < i1; ++i)
-      if (s[i]) over(d[i], plain ? s[i] : modulate(s[i]));
-  }
+  const SDL_Rect all{0, 0, src.w, src.h};
+  if (!part) part = &all;
+  const int i0 = std::max({0, part->x, clip.x - x}),
+            i1 = std::min({src.w, part->x + part->w, clip.x + clip.w - x});
+  const int j0 = std::max({0, part->y, clip.y - y}),
+            j1 = std::min({src.h, part->y + part->h, clip.y + clip.h - y});
+  for (int j = j0; j < j1 && i0 < i1; ++j)
+    blend::overRow(row(dst, y + j) + x + i0, row(src, j) + i0, i1 - i0, modulate);
 }
 
 void premultiply(SDL_Surface& s) {
@@ -238,9 +165,60 @@ void premultiply(SDL_Surface& s) {
     Uint32* px = row(s, y);
     for (int x = 0; x < s.w; ++x) {
       const Uint32 a = px[x] >> 24;
-      px[x] = a << 24 | (scale(px[x], a + (a >> 7)) & 0xffffff);
+      px[x] = a << 24 | (blend::scale(px[x], a + (a >> 7)) & 0xffffff);
     }
   }
+}
+
+SDL_Rect opaquePart(const SDL_Surface& s) {
+  auto isOpaque = [&](int x, int y) { return row(s, y)[x] >> 24 == 255; };
+  const int middle = s.h / 2;
+  int best = 0, bestLeft = 0;
+  for (int x = 0; x < s.w;) {
+    if (!isOpaque(x, middle)) {
+      ++x;
+      continue;
+    }
+    const int from = x;
+    while (x < s.w && isOpaque(x, middle)) ++x;
+    if (x - from > best) best = x - from, bestLeft = from;
+  }
+  if (best == 0) return {0, 0, 0, 0};
+  auto opaqueRow = [&](int y) {
+    const Uint32* p = row(s, y) + bestLeft;
+    for (int i = 0; i < best; ++i)
+      if (p[i] >> 24 != 255) return false;
+    return true;
+  };
+  int top = middle, bottom = middle + 1;
+  while (top > 0 && opaqueRow(top - 1)) --top;
+  while (bottom < s.h && opaqueRow(bottom)) ++bottom;
+  return {bestLeft, top, best, bottom - top};
+}
+
+SDL_Rect opaqueCover(const SDL_Surface& src, SDL_Rect opaque, const Affine& m, const Box& local, SDL_FRect uv,
+                     SDL_Color color) {
+  if (color.a != 255 || m.b != 0 || m.c != 0 || opaque.w < 2 || opaque.h < 2 || flat(m)) return {0, 0, 0, 0};
+  // A pixel is opaque where both texels it falls between, along each axis, are: where it samples from
+  // half a texel inside the opaque part's first texel to half a texel inside its last. A pixel more is
+  // given up on each side for rounding.
+  const double kx = uv.w * src.w / local.width(), ky = uv.h * src.h / local.height();
+  const Box b = m.apply(local);
+  auto along = [](double edge, double start, double step, double from, double to, int& first, int& last) {
+    // start + (p + 0.5 - edge) * step lies in [from, to) for p in [first, last).
+    double a = (from - start) / step + edge - 0.5, z = (to - start) / step + edge - 0.5;
+    if (a > z) std::swap(a, z);
+    first = static_cast<int>(std::ceil(a)) + 1, last = static_cast<int>(std::floor(z));
+  };
+  // Only the part uv is drawn.
+  const double u0 = uv.x * src.w, v0 = uv.y * src.h, u1 = (uv.x + uv.w) * src.w, v1 = (uv.y + uv.h) * src.h;
+  int x0, x1, y0, y1;
+  along(b.left, m.a < 0 ? u1 : u0, kx / m.a, std::max(opaque.x + 0.5, u0),
+        std::min(opaque.x + opaque.w - 0.5, u1), x0, x1);
+  along(b.top, m.d < 0 ? v1 : v0, ky / m.d, std::max(opaque.y + 0.5, v0),
+        std::min(opaque.y + opaque.h - 0.5, v1), y0, y1);
+  if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace platform

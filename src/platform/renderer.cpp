@@ -8,6 +8,8 @@
 
 #include "platform/canvas.hpp"
 #include "platform/raster.hpp"
+#include "platform/rows_across.hpp"
+#include "platform/workers.hpp"
 
 namespace platform {
 namespace {
@@ -94,7 +96,12 @@ Renderer::Renderer(SDL_Renderer* output, engine::GroupRef root, Pictures& pictur
   SDL_RendererInfo info{};
   softwareOutput_ = SDL_GetRendererInfo(output_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   cpu_ = path == DrawingPath::Cpu || (path == DrawingPath::Automatic && softwareOutput_);
+  // The software renderer draws into the window's own surface, which keeps what was put there; other
+  // renderers may hand back any buffer at each present.
+  keptOutput_ = cpu_ && softwareOutput_;
 }
+
+Renderer::~Renderer() = default;
 
 void Renderer::resetTextures() {
   cache_.clear();
@@ -102,6 +109,12 @@ void Renderer::resetTextures() {
 }
 
 const std::vector<DrawItem>& Renderer::collect() {
+  gather(true);
+  return items_;
+}
+
+void Renderer::gather(bool listing) {
+  listing_ = listing;
   commands_.clear();
   items_.clear();
   snapshot_.clear();
@@ -111,12 +124,15 @@ const std::vector<DrawItem>& Renderer::collect() {
   if (root_) visit(*root_, Affine{}, 1, engine::Color{});
   for (auto& c : commands_) c.m = squared(toOutput * c.m);
   std::vector<std::size_t> open;  // masks begun and not yet ended
+  drawn_ = 0;
   for (auto& c : commands_) {
-    if (c.op == Op::BeginMask) c.snapshotBegin = snapshot_.size(), open.push_back(&c - commands_.data());
+    c.snapshotBegin = snapshot_.size();
+    if (c.op == Op::BeginMask) open.push_back(static_cast<std::size_t>(&c - commands_.data()));
     record(c);
+    c.snapshotEnd = snapshot_.size();
     if (c.op == Op::EndMask) commands_[open.back()].snapshotEnd = snapshot_.size(), open.pop_back();
+    drawn_ += c.op == Op::Leaf;
   }
-  return items_;
 }
 
 void Renderer::visit(const engine::DisplayObject& obj, const Affine& parent, double alpha,
@@ -139,6 +155,7 @@ void Renderer::visit(const engine::DisplayObject& obj, const Affine& parent, dou
   }
   if (obj.kind() == Kind::Image && static_cast<const engine::Image&>(obj).path.empty()) return;
   commands_.push_back({Op::Leaf, &obj, stage, alpha, tint});
+  if (!listing_) return;
   DrawItem item{obj.kind(), {}, {}, {}, stage.apply(obj.localBounds()), alpha, &obj};
   switch (obj.kind()) {
     case Kind::Image:
@@ -236,115 +253,96 @@ void Renderer::keepPictureLevel(const std::string& path, int level, SurfacePtr p
 bool Renderer::drawIfChanged() {
   cache_.beginFrame();
   if (beforeDraw) beforeDraw();
-  collect();
+  gather(false);
   if (snapshot_ == last_) return false;
-  render();
-  return true;
+  return render();
 }
 
 void Renderer::draw() {
   cache_.beginFrame();
   if (beforeDraw) beforeDraw();
-  collect();
+  gather(false);
+  whole_ = true;
   render();
 }
 
-void Renderer::render() {
-  drawn_ = 0;
+bool Renderer::render() {
   askedBefore_.swap(askedCopies_);
   askedCopies_.clear();
   targetW_ = outW_, targetH_ = outH_;
+  bool shown = true;
   if (cpu_) {
-    if (!frame_ || frame_->w != outW_ || frame_->h != outH_) {
-      frame_.reset(
-          SDL_CreateRGBSurfaceWithFormat(0, std::max(outW_, 1), std::max(outH_, 1), 32, kPixelFormat));
-      frameTexture_.reset(
-          SDL_CreateTexture(output_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, frame_->w, frame_->h));
-      SDL_SetTextureBlendMode(frameTexture_.get(), SDL_BLENDMODE_NONE);
-    }
-    prefetch();
-    SDL_FillRect(frame_.get(), nullptr, 0xff000000);
-    target_ = frame_.get();
-    drawRange(0, commands_.size(), Affine{});
-    SDL_UpdateTexture(frameTexture_.get(), nullptr, frame_->pixels, frame_->pitch);
-    SDL_RenderCopy(output_, frameTexture_.get(), nullptr, nullptr);
+    shown = renderCpu();
   } else {
-    prefetch();
+    prefetch(std::vector<char>(commands_.size(), 1));
     SDL_SetRenderTarget(output_, nullptr);
     SDL_SetRenderDrawColor(output_, 0, 0, 0, 255);
     SDL_RenderClear(output_);
     SDL_SetRenderDrawBlendMode(output_, SDL_BLENDMODE_BLEND);  // for shapes drawn without a texture
     drawRange(0, commands_.size(), Affine{});
   }
-  SDL_RenderPresent(output_);
-  last_ = snapshot_;
+  if (shown) SDL_RenderPresent(output_);
+  // The snapshot is rebuilt from nothing by the next gather.
+  last_.swap(snapshot_);
+  return shown;
 }
 
 void Renderer::drawRange(std::size_t begin, std::size_t end, const Affine& view) {
   for (std::size_t i = begin; i < end; ++i) {
     const Command& c = commands_[i];
     if (c.op == Op::Leaf) {
-      drawLeaf(c, view * c.m);
+      const Quad q = leafQuad(c, view * c.m);
+      if (cpu_)
+        drawPiece(piece(q), *target_);
+      else
+        geometry(q);
     } else if (c.op == Op::BeginMask) {
-      drawMasked(i, view);
+      const Piece masked = drawMasked(i, view);
+      if (cpu_) drawPiece(masked, *target_);
       i = c.end;
     }
   }
 }
 
-void Renderer::drawLeaf(const Command& c, const Affine& m) {
-  ++drawn_;
+Renderer::Quad Renderer::leafQuad(const Command& c, const Affine& m) {
   switch (c.object->kind()) {
     case Kind::Image:
-      drawImage(static_cast<const engine::Image&>(*c.object), m, colorOf(c.tint, c.alpha));
-      break;
+      return imageQuad(static_cast<const engine::Image&>(*c.object), m, colorOf(c.tint, c.alpha));
     case Kind::Text: {
       const auto& t = static_cast<const engine::Text&>(*c.object);
-      drawText(t, m, colorOf(t.color * c.tint, c.alpha));
-      break;
+      return textQuad(t, m, colorOf(t.color * c.tint, c.alpha));
     }
     case Kind::Rect:
-      drawRect(static_cast<const engine::Rect&>(*c.object), m, colorOf(c.tint, c.alpha));
-      break;
+      return rectQuad(static_cast<const engine::Rect&>(*c.object), m, colorOf(c.tint, c.alpha));
     case Kind::Circle:
-      drawCircle(static_cast<const engine::Circle&>(*c.object), m, colorOf(c.tint, c.alpha));
-      break;
+      return circleQuad(static_cast<const engine::Circle&>(*c.object), m, colorOf(c.tint, c.alpha));
     case Kind::Line: {
       const auto& l = static_cast<const engine::Line&>(*c.object);
-      drawLine(l, m, colorOf(l.color * c.tint, c.alpha));
-      break;
+      return lineQuad(l, m, colorOf(l.color * c.tint, c.alpha));
     }
     case Kind::Group:
       break;
   }
+  return {};
 }
 
-void Renderer::quad(const CachedTexture* tex, const Affine& m, const Box& local, SDL_FRect uv,
-                    SDL_Color color, const std::string& source) {
-  if (cpu_) {
-    int x = 0, y = 0;
-    if (!tex)
-      fillQuad(*target_, m, local, color);
-    else if (!tex->pixels)
-      return;
-    else if (const SDL_Surface* copy = drawnCopy(*tex, source, m, local, uv, x, y))
-      blitPremultiplied(*target_, *copy, x, y, color);
-    else
-      textureQuad(*target_, *tex->pixels, m, local, uv, color);
-    return;
-  }
-  SDL_Texture* texture = tex ? tex->texture.get() : nullptr;
-  if (tex && !texture) return;
+void Renderer::geometry(const Quad& q) {
+  if (!q.shows) return;
+  SDL_Texture* texture = q.texture ? q.texture->texture.get() : nullptr;
+  if (q.texture && !texture) return;
+  const Box& local = q.local;
   const engine::Point corners[4] = {{local.left, local.top},
                                     {local.right, local.top},
                                     {local.right, local.bottom},
                                     {local.left, local.bottom}};
+  const SDL_FRect& uv = q.uv;
   const float us[4] = {uv.x, uv.x + uv.w, uv.x + uv.w, uv.x}, vs[4] = {uv.y, uv.y, uv.y + uv.h, uv.y + uv.h};
   SDL_Vertex v[5];
   for (int i = 0; i < 4; ++i) {
-    const auto p = m.apply(corners[i]);
-    v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, color, {us[i], vs[i]}};
+    const auto p = q.m.apply(corners[i]);
+    v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, q.color, {us[i], vs[i]}};
   }
+  const engine::Affine& m = q.m;
   const bool square = (m.b == 0 && m.c == 0) || (m.a == 0 && m.d == 0);
   const bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
   if (!softwareOutput_ || !texture || !square || upright) {
@@ -357,7 +355,7 @@ void Renderer::quad(const CachedTexture* tex, const Affine& m, const Box& local,
   // edge; a quad that is not upright goes to it as four triangles about its centre.
   const auto centre = m.apply(local.center());
   v[4] = {{static_cast<float>(centre.x), static_cast<float>(centre.y)},
-          color,
+          q.color,
           {uv.x + uv.w / 2, uv.y + uv.h / 2}};
   static constexpr int kFan[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
   SDL_RenderGeometry(output_, texture, v, 5, kFan, 12);
@@ -370,29 +368,31 @@ std::string Renderer::copyKey(const std::string& source, const Affine& m, const 
   // Copies of pictures mostly off the output would hold pixels nobody sees.
   if (box.width() * box.height() > 2.0 * targetW_ * targetH_) return {};
   x = static_cast<int>(std::floor(box.left)), y = static_cast<int>(std::floor(box.top));
+  // All that its pixels follow from, and nothing of where it lies in whole pixels.
   std::string key = "copy:" + source;
   put(key, m.a), put(key, m.d), put(key, box.left - x), put(key, box.top - y);
+  put(key, local.left), put(key, local.top), put(key, local.right), put(key, local.bottom);
   put(key, uv.x), put(key, uv.y), put(key, uv.w), put(key, uv.h);
   return key;
 }
 
-const SDL_Surface* Renderer::drawnCopy(const CachedTexture& tex, const std::string& source, const Affine& m,
-                                       const Box& local, SDL_FRect uv, int& x, int& y) {
-  std::string key = copyKey(source.empty() ? "#" + std::to_string(tex.id) : source, m, local, uv, x, y);
-  if (key.empty()) return nullptr;
-  if (auto* hit = cache_.find(key)) return hit->pixels.get();
-  // Something that moves is drawn at a new place every frame: filtering it into a copy would not pay.
+std::shared_ptr<RowsAcross> Renderer::rowsFor(const Quad& q, const std::string& source) {
+  const Box box = q.m.apply(q.local);
+  const int left = static_cast<int>(std::floor(box.left));
+  // All that the rows follow from: where the columns lie, and not where the quad lies up and down.
+  std::string key = "rows:" + source;
+  put(key, q.m.a), put(key, box.left - left), put(key, q.local.left), put(key, q.local.right),
+      put(key, q.uv.x), put(key, q.uv.w);
+  if (const auto* hit = cache_.find(key)) return hit->rows;
   const std::size_t hash = std::hash<std::string>{}(key);
   askedCopies_.insert(hash);
   if (!askedBefore_.count(hash)) return nullptr;
-  const Box box = m.apply(local);
-  const int w = static_cast<int>(std::ceil(box.right)) - x, h = static_cast<int>(std::ceil(box.bottom)) - y;
-  SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, kPixelFormat));
-  if (!copy) return nullptr;
-  SDL_FillRect(copy.get(), nullptr, 0);
-  textureQuad(*copy, *tex.pixels, Affine::translate(-x, -y) * m, local, uv, {255, 255, 255, 255});
-  // Stored last: storing may evict tex.
-  return store(key, std::move(copy), 1, 0, 0, true)->pixels.get();
+  CachedTexture entry;
+  entry.rows = std::make_shared<RowsAcross>(*q.texture->pixels, q.m, q.local, q.uv);
+  if (!entry.rows->ok()) return nullptr;
+  // Its size, for the budget, in four-byte pixels.
+  entry.width = static_cast<int>(entry.rows->bytes() / 4), entry.height = 1;
+  return cache_.put(key, std::move(entry))->rows;
 }
 
 CachedTexture* Renderer::store(const std::string& key, SurfacePtr surface, double scale, int originX,
@@ -442,7 +442,7 @@ Renderer::PicturePlan Renderer::plan(const engine::Image& img, const Affine& m) 
   return p;
 }
 
-void Renderer::prefetch() {
+void Renderer::prefetch(const std::vector<char>& wanted) {
   struct Job {
     std::string key, path;
     int level = 0;
@@ -450,8 +450,9 @@ void Renderer::prefetch() {
   };
   std::vector<Job> jobs;
   std::unordered_set<std::string> asked;
-  for (const Command& c : commands_) {
-    if (c.op != Op::Leaf || c.object->kind() != Kind::Image) continue;
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    if (!wanted[i] || c.op != Op::Leaf || c.object->kind() != Kind::Image) continue;
     const auto& img = static_cast<const engine::Image&>(*c.object);
     PicturePlan p = plan(img, c.m);
     if (!p.ok || levelSizes_.count(p.key) || !asked.insert(p.key).second || cache_.find(p.key)) continue;
@@ -482,9 +483,9 @@ void Renderer::prefetch() {
   }
 }
 
-void Renderer::drawImage(const engine::Image& img, const Affine& m, SDL_Color color) {
+Renderer::Quad Renderer::imageQuad(const engine::Image& img, const Affine& m, SDL_Color color) {
   const PicturePlan p = plan(img, m);
-  if (!p.ok) return;
+  if (!p.ok) return {};
   const double pw = p.pw, ph = p.ph;
   const Box& part = p.part;
   const int level = p.level;
@@ -505,23 +506,29 @@ void Renderer::drawImage(const engine::Image& img, const Affine& m, SDL_Color co
       uv = {0, 0, 1, 1};
     }
   };
-  Box local;
-  SDL_FRect uv;
+  Quad q;
+  q.shows = true, q.m = m, q.color = color, q.source = key;
   // A copy at the drawn size needs no look at its source, which may then leave the cache.
   if (auto known = levelSizes_.find(key); cpu_ && known != levelSizes_.end()) {
-    layout(known->second.x, known->second.y, local, uv);
-    int x = 0, y = 0;
-    if (const std::string copy = copyKey(key, m, local, uv, x, y); !copy.empty())
-      if (auto* hit = cache_.find(copy)) return blitPremultiplied(*target_, *hit->pixels, x, y, color);
+    layout(known->second.x, known->second.y, q.local, q.uv);
+    if (const std::string copy = copyKey(key, m, q.local, q.uv, q.x, q.y); !copy.empty())
+      if ((q.copy = cache_.find(copy))) return q;
   }
-  auto* tex = pictureLevel(key, img.path, level);
-  if (!tex || !tex->valid()) return;
-  layout(tex->width, tex->height, local, uv);
-  quad(tex, m, local, uv, color, key);
+  q.texture = pictureLevel(key, img.path, level);
+  if (!q.texture || !q.texture->valid()) return {};
+  layout(q.texture->width, q.texture->height, q.local, q.uv);
+  return q;
 }
 
-void Renderer::drawText(const engine::Text& text, const Affine& m, SDL_Color color) {
-  if (text.text.empty() || text.size <= 0) return;
+Renderer::Quad Renderer::textured(const CachedTexture* texture, const Affine& m, const Box& local,
+                                  SDL_Color color) {
+  Quad q;
+  q.shows = true, q.texture = texture, q.m = m, q.local = local, q.color = color;
+  return q;
+}
+
+Renderer::Quad Renderer::textQuad(const engine::Text& text, const Affine& m, SDL_Color color) {
+  if (text.text.empty() || text.size <= 0) return {};
   const int pixels = std::clamp(static_cast<int>(std::lround(text.size * std::max(scaleX(m), scaleY(m)))), 1,
                                 kMaxFontPixels);
   const std::string file = pictures_.fontFile(text.font).string();
@@ -564,9 +571,9 @@ void Renderer::drawText(const engine::Text& text, const Affine& m, SDL_Color col
     }
     tex = store(key, std::move(s), pixels / text.size);
   }
-  if (!tex->valid()) return;
+  if (!tex->valid()) return {};
   const double hw = tex->width / tex->scale / 2, hh = tex->height / tex->scale / 2;
-  quad(tex, m, Box::of(-hw, -hh, hw, hh), {0, 0, 1, 1}, color);
+  return textured(tex, m, Box::of(-hw, -hh, hw, hh), color);
 }
 
 namespace {
@@ -578,15 +585,16 @@ double shapeScale(const Affine& m, double extent) {
 }
 }  // namespace
 
-void Renderer::drawRect(const engine::Rect& rect, const Affine& m, SDL_Color color) {
-  if (rect.width <= 0 || rect.height <= 0) return;
+Renderer::Quad Renderer::rectQuad(const engine::Rect& rect, const Affine& m, SDL_Color color) {
+  if (rect.width <= 0 || rect.height <= 0) return {};
   if (rect.cornerRadius <= 0 && rect.strokeWidth <= 0 && m.b == 0 && m.c == 0) {
     // Square to the output: its edges need no smoothing.
     const SDL_Color fill =
         colorOf(rect.fill * engine::Color{color.r / 255.0, color.g / 255.0, color.b / 255.0},
                 rect.fillAlpha * color.a / 255.0);
-    quad(nullptr, m, rect.localBounds(), {0, 0, 0, 0}, fill);
-    return;
+    Quad q;
+    q.shows = true, q.m = m, q.local = rect.localBounds(), q.uv = {0, 0, 0, 0}, q.color = fill;
+    return q;
   }
   const double sw = std::max(rect.strokeWidth, 0.0);
   const double s = shapeScale(m, std::max(rect.width, rect.height) + sw);
@@ -599,13 +607,13 @@ void Renderer::drawRect(const engine::Rect& rect, const Affine& m, SDL_Color col
                 rasterRoundedRect(rect.width * s, rect.height * s, rect.cornerRadius * s, sw * s,
                                   rgba(rect.fill, rect.fillAlpha), rgba(rect.stroke, 1)),
                 s);
-  if (!tex->valid()) return;
+  if (!tex->valid()) return {};
   const double hw = tex->width / s / 2, hh = tex->height / s / 2;
-  quad(tex, m, Box::of(-hw, -hh, hw, hh), {0, 0, 1, 1}, color);
+  return textured(tex, m, Box::of(-hw, -hh, hw, hh), color);
 }
 
-void Renderer::drawCircle(const engine::Circle& circle, const Affine& m, SDL_Color color) {
-  if (circle.radius <= 0) return;
+Renderer::Quad Renderer::circleQuad(const engine::Circle& circle, const Affine& m, SDL_Color color) {
+  if (circle.radius <= 0) return {};
   const double sw = std::max(circle.strokeWidth, 0.0), d = 2 * circle.radius;
   const double s = shapeScale(m, d + sw);
   std::string key = "circle:";
@@ -618,13 +626,13 @@ void Renderer::drawCircle(const engine::Circle& circle, const Affine& m, SDL_Col
                 rasterRoundedRect(d * s, d * s, circle.radius * s, sw * s,
                                   rgba(circle.fill, circle.fillAlpha), rgba(circle.stroke, 1)),
                 s);
-  if (!tex->valid()) return;
+  if (!tex->valid()) return {};
   const double h = tex->width / s / 2;
-  quad(tex, m, Box::of(-h, -h, h, h), {0, 0, 1, 1}, color);
+  return textured(tex, m, Box::of(-h, -h, h, h), color);
 }
 
-void Renderer::drawLine(const engine::Line& line, const Affine& m, SDL_Color color) {
-  if (line.points.empty() || line.strokeWidth <= 0) return;
+Renderer::Quad Renderer::lineQuad(const engine::Line& line, const Affine& m, SDL_Color color) {
+  if (line.points.empty() || line.strokeWidth <= 0) return {};
   const Box bounds = line.localBounds();
   const double s = shapeScale(m, std::max(bounds.width(), bounds.height()) + line.strokeWidth);
   std::string key = "line:";
@@ -638,10 +646,10 @@ void Renderer::drawLine(const engine::Line& line, const Affine& m, SDL_Color col
     auto r = rasterPolyline(pts, line.strokeWidth * s, {1, 1, 1, 1});
     tex = store(key, std::move(r.surface), s, r.originX, r.originY);
   }
-  if (!tex->valid()) return;
+  if (!tex->valid()) return {};
   const Box local = Box::of(tex->originX / s, tex->originY / s, (tex->originX + tex->width) / s,
                             (tex->originY + tex->height) / s);
-  quad(tex, m, local, {0, 0, 1, 1}, color);
+  return textured(tex, m, local, color);
 }
 
 const SDL_Surface* Renderer::maskSurface(const std::string& path) {
@@ -654,11 +662,11 @@ const SDL_Surface* Renderer::maskSurface(const std::string& path) {
 // The group is drawn into a texture the size of its mask's box, and the mask's luminance multiplies
 // its alpha on the CPU. That works on every renderer, the software one included, and is done only
 // when the group or the mask changed.
-void Renderer::drawMasked(std::size_t index, const Affine& view) {
+Renderer::Piece Renderer::drawMasked(std::size_t index, const Affine& view) {
   const Command& c = commands_[index];
   const auto& mask = *static_cast<const engine::Group&>(*c.object).mask;
   const SDL_Surface* maskPixels = maskSurface(mask.path);
-  if (!maskPixels || mask.width <= 0 || mask.height <= 0) return;
+  if (!maskPixels || mask.width <= 0 || mask.height <= 0) return {};
   const Affine mm = view * c.m * Affine::translate(mask.x, mask.y) * Affine::scale(mask.xScale, mask.yScale);
   const Box box = mm.apply(Box::of(-mask.width / 2, -mask.height / 2, mask.width / 2, mask.height / 2));
   const int x0 = std::max(0, static_cast<int>(std::floor(box.left)));
@@ -666,12 +674,15 @@ void Renderer::drawMasked(std::size_t index, const Affine& view) {
   const int x1 = std::min(targetW_, static_cast<int>(std::ceil(box.right)));
   const int y1 = std::min(targetH_, static_cast<int>(std::ceil(box.bottom)));
   const int w = x1 - x0, h = y1 - y0;
-  if (w <= 0 || h <= 0) return;
+  if (w <= 0 || h <= 0) return {};
 
   auto show = [&](const CachedTexture& t) {
-    if (cpu_ && t.pixels) blitPremultiplied(*target_, *t.pixels, x0, y0);
+    Piece p;
+    if (cpu_ && t.pixels)
+      p.how = Piece::How::Copy, p.pixels = t.pixels, p.x = x0, p.y = y0, p.reach = {x0, y0, x1, y1};
     if (!cpu_ && t.texture)
-      quad(&t, Affine::translate(x0, y0), Box::of(0, 0, w, h), {0, 0, 1, 1}, {255, 255, 255, 255});
+      geometry(textured(&t, Affine::translate(x0, y0), Box::of(0, 0, w, h), {255, 255, 255, 255}));
+    return p;
   };
   std::string key = "mask:";
   const std::string_view part(snapshot_.data() + c.snapshotBegin, c.snapshotEnd - c.snapshotBegin);
@@ -682,7 +693,7 @@ void Renderer::drawMasked(std::size_t index, const Affine& view) {
 
   // The group's own pixels, premultiplied.
   SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPixelFormat));
-  if (!pixels) return;
+  if (!pixels) return {};
   SDL_FillRect(pixels.get(), nullptr, 0);
   const int prevW = targetW_, prevH = targetH_;
   targetW_ = w, targetH_ = h;
@@ -705,7 +716,7 @@ void Renderer::drawMasked(std::size_t index, const Affine& view) {
     SDL_SetRenderTarget(output_, previous);
     if (!read) {
       targetW_ = prevW, targetH_ = prevH;
-      return;
+      return {};
     }
   }
   targetW_ = prevW, targetH_ = prevH;
@@ -735,7 +746,7 @@ void Renderer::drawMasked(std::size_t index, const Affine& view) {
       }
     }
   }
-  show(*store(key, std::move(pixels), 1, 0, 0, cpu_));
+  return show(*store(key, std::move(pixels), 1, 0, 0, cpu_));
 }
 
 }  // namespace platform

@@ -8,12 +8,18 @@
 // filtering shows no dark fringe. On SDL's software renderer, whose triangles are not filtered, the
 // same quads are drawn on the CPU instead. A frame whose drawing would be the same as the last one's is not
 // drawn again.
+//
+// On the CPU the last frame is kept, and a new one draws again only the rectangles where something
+// changed, moved, came or went: the boxes it covered and the boxes it covers now. Every pixel comes out
+// as it would in a frame drawn whole.
 
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -21,10 +27,13 @@
 
 #include "engine/display.hpp"
 #include "engine/engine.hpp"
+#include "platform/damage.hpp"
 #include "platform/pictures.hpp"
 #include "platform/texture_cache.hpp"
 
 namespace platform {
+
+class Workers;
 
 // One visible leaf as it is drawn.
 struct DrawItem {
@@ -48,13 +57,17 @@ class Renderer {
 
   Renderer(SDL_Renderer* output, engine::GroupRef root, Pictures& pictures, engine::StageSize stage = {},
            std::size_t budget = kDefaultBudget, DrawingPath path = DrawingPath::Automatic);
+  ~Renderer();
 
   // Draws and presents the tree unless it would look as it did when last drawn; true when it drew.
   bool drawIfChanged();
   // Draws and presents the tree, changed or not.
   void draw();
-  // The next drawIfChanged draws, e.g. after the window was uncovered.
-  void invalidate() { last_.clear(); }
+  // The next drawIfChanged draws, and draws the whole frame, e.g. after the window was uncovered.
+  void invalidate() {
+    last_.clear();
+    whole_ = true;
+  }
   // Drops every texture, e.g. after the device lost them.
   void resetTextures();
 
@@ -87,8 +100,10 @@ class Renderer {
 
   std::size_t cacheBytes() const { return cache_.bytes(); }
   std::size_t cacheBudget() const { return cache_.budget(); }
-  // Leaves drawn by the last draw.
+  // Leaves in the tree as last looked at: those of the frame last drawn, when it drew.
   std::size_t drawnLeaves() const { return drawn_; }
+  // Output pixels the last draw drew again on the CPU: all of them when it drew the whole frame.
+  long long redrawnPixels() const { return redrawn_; }
 
  private:
   enum class Op : unsigned char { Leaf, BeginMask, EndMask };
@@ -99,21 +114,79 @@ class Renderer {
     double alpha = 1;
     engine::Color tint;
     std::size_t end = 0;                             // BeginMask: the index of its EndMask
-    std::size_t snapshotBegin = 0, snapshotEnd = 0;  // BeginMask: its part of the snapshot
+    std::size_t snapshotBegin = 0, snapshotEnd = 0;  // its part of the snapshot, and a mask's content's
+  };
+  // A leaf outside every mask, or a masked group with all it holds: what a kept frame is compared by.
+  struct Unit {
+    const engine::DisplayObject* object = nullptr;
+    std::size_t command = 0, end = 0;  // its commands
+    std::size_t hash = 0;              // of its part of the snapshot
+    PixelRect reach;                   // the output pixels it may touch
+  };
+  // What a leaf draws: one quad, of a texture or of one colour.
+  struct Quad {
+    bool shows = false;
+    const CachedTexture* texture = nullptr;  // null: filled with the colour
+    engine::Affine m;
+    engine::Box local;
+    SDL_FRect uv{0, 0, 1, 1};
+    SDL_Color color{255, 255, 255, 255};
+    std::string source;                   // names the texture for its copies; empty: named by its id
+    const CachedTexture* copy = nullptr;  // on the CPU: its copy at the drawn size, found without the texture
+    int x = 0, y = 0;                     // where the copy goes
+  };
+  // A quad as the CPU draws it, ready to be drawn into any part of the target.
+  struct Piece {
+    enum class How : unsigned char { Nothing, Fill, Filter, Copy };
+    How how = How::Nothing;
+    std::shared_ptr<SDL_Surface> pixels;  // Filter: the texture; Copy: the copy
+    std::shared_ptr<CopyTiles> tiles;     // Copy: which parts are filtered, and which clear
+    std::shared_ptr<RowsAcross> rows;     // Filter: the texture's rows filtered across, kept
+    engine::Affine m;
+    engine::Box local;
+    SDL_FRect uv{0, 0, 1, 1};
+    SDL_Color color{255, 255, 255, 255};
+    int x = 0, y = 0;  // Copy: its top left corner on the target
+    PixelRect reach;   // on the target
+    PixelRect opaque;  // what it surely covers with opaque colour, on the target
   };
 
-  void render();
+  void gather(bool listing);
+  // Draws and presents the frame gathered; false when it would look as the one on the output.
+  bool render();
+  bool renderCpu();
   void visit(const engine::DisplayObject& obj, const engine::Affine& parent, double alpha,
              engine::Color tint);
   void record(const Command& c);
+
+  // The leaves and masked groups of the frame, and which of them differ from the kept frame's; the
+  // boxes of what went or changed are added to damage.
+  void listUnits();
+  std::vector<char> compareUnits(Damage& damage);
+  Piece& unitPiece(std::size_t unit);
+  // A part of the frame drawn again from the piece from up: all of them, on black, unless covered.
+  struct Cell {
+    PixelRect rect;
+    std::size_t from = 0;
+    bool covered = false;
+  };
+  // The cells that draw the rectangle again, leaving out what lies under opaque pieces; banded, each
+  // is a few rows high.
+  void cellsOf(const PixelRect& r, bool banded, std::vector<Cell>& cells);
+  void drawCell(const Cell& cell) const;
+  void upload(const std::vector<PixelRect>& rects);
+
   void drawRange(std::size_t begin, std::size_t end, const engine::Affine& view);
-  void drawLeaf(const Command& c, const engine::Affine& m);
-  void drawImage(const engine::Image& img, const engine::Affine& m, SDL_Color color);
-  void drawText(const engine::Text& text, const engine::Affine& m, SDL_Color color);
-  void drawRect(const engine::Rect& rect, const engine::Affine& m, SDL_Color color);
-  void drawCircle(const engine::Circle& circle, const engine::Affine& m, SDL_Color color);
-  void drawLine(const engine::Line& line, const engine::Affine& m, SDL_Color color);
-  void drawMasked(std::size_t index, const engine::Affine& view);
+  Quad leafQuad(const Command& c, const engine::Affine& m);
+  static Quad textured(const CachedTexture* texture, const engine::Affine& m, const engine::Box& local,
+                       SDL_Color color);
+  Quad imageQuad(const engine::Image& img, const engine::Affine& m, SDL_Color color);
+  Quad textQuad(const engine::Text& text, const engine::Affine& m, SDL_Color color);
+  Quad rectQuad(const engine::Rect& rect, const engine::Affine& m, SDL_Color color);
+  Quad circleQuad(const engine::Circle& circle, const engine::Affine& m, SDL_Color color);
+  Quad lineQuad(const engine::Line& line, const engine::Affine& m, SDL_Color color);
+  // The masked group's pixels on the CPU, or drawn into the output by the renderer.
+  Piece drawMasked(std::size_t index, const engine::Affine& view);
   // A texture from a surface of straight alpha (or premultiplied, on the CPU only), or an entry
   // without one when the surface is null.
   CachedTexture* store(const std::string& key, SurfacePtr surface, double scale = 1, int originX = 0,
@@ -127,29 +200,32 @@ class Renderer {
     std::string key;
   };
   PicturePlan plan(const engine::Image& img, const engine::Affine& m);
-  // Decodes the pictures this frame draws for the first time on several threads at once, so a new
-  // page waits for the slowest of them rather than for them all.
-  void prefetch();
+  // Decodes the pictures that the commands marked wanted draw for the first time on several threads at
+  // once, so a new page waits for the slowest of them rather than for them all.
+  void prefetch(const std::vector<char>& wanted);
   // The picture halved level times, cached under key.
   CachedTexture* pictureLevel(const std::string& key, const std::string& path, int level);
   const SDL_Surface* maskSurface(const std::string& path);
-  // source names the texture for its copies at the drawn size; empty for one named by its id.
-  void quad(const CachedTexture* texture, const engine::Affine& m, const engine::Box& local, SDL_FRect uv,
-            SDL_Color color, const std::string& source = {});
-  // On the CPU: the texture filtered once at the size and sub-pixel place it is drawn at, for a quad
-  // square to the output that was drawn just so in the frame before; x and y get where it goes. Null
-  // when it is drawn from the texture itself this time.
-  const SDL_Surface* drawnCopy(const CachedTexture& texture, const std::string& source,
-                               const engine::Affine& m, const engine::Box& local, SDL_FRect uv, int& x,
-                               int& y);
+  // A quad as the renderer draws it.
+  void geometry(const Quad& q);
+  // A quad as the CPU draws it. A quad square to the output that was drawn just so in the frame before
+  // is drawn from a copy filtered at the size and sub-pixel place it is drawn at.
+  Piece piece(const Quad& q);
+  // An empty copy of the quad's texture at the drawn size, to be filtered as its parts are drawn.
+  CachedTexture* startCopy(const std::string& key, const Quad& q, int x, int y);
+  // Draws the part of p inside target's clip rectangle.
+  static void drawPiece(const Piece& p, SDL_Surface& target);
+  // A quad square to the output that moves up and down alone, drawn just so across in the frame before,
+  // keeps its texture's rows filtered across.
+  std::shared_ptr<RowsAcross> rowsFor(const Quad& q, const std::string& source);
   // The cache key of such a copy, and its place; empty when the quad gets none.
   std::string copyKey(const std::string& source, const engine::Affine& m, const engine::Box& local,
                       SDL_FRect uv, int& x, int& y) const;
-  void present();
 
   SDL_Renderer* output_;
   bool softwareOutput_ = false;  // the output is SDL's software renderer
   bool cpu_ = false;             // drawing on the CPU into frame_, for the software renderer
+  bool keptOutput_ = false;      // the output keeps its pixels from one present to the next
   SurfacePtr frame_;
   TexturePtr frameTexture_;
   SDL_Surface* target_ = nullptr;  // what the CPU draws into now: frame_ or a mask's surface
@@ -161,14 +237,21 @@ class Renderer {
 
   int outW_ = 0, outH_ = 0;
   int targetW_ = 0, targetH_ = 0;  // of what is drawn into now: the output or a mask's texture
+  bool listing_ = false;           // gather() also lists the items
   std::vector<Command> commands_;
   std::vector<DrawItem> items_;
   std::string snapshot_, last_;
-  std::unordered_set<std::size_t> askedCopies_, askedBefore_;  // drawnCopy's keys, this frame and the last
+  std::vector<Unit> units_, keptUnits_;  // of this frame and of the frame kept
+  std::vector<Piece> pieces_;            // of this frame's units, made as they are needed
+  std::vector<char> pieceMade_;
+  bool whole_ = true;                 // the next frame on the CPU is drawn whole
+  std::unique_ptr<Workers> workers_;  // that share large frames, made when first needed
+  std::unordered_set<std::size_t> askedCopies_, askedBefore_;  // copy keys asked for, this frame and the last
   // The texture size of each picture level made so far, so a copy can be found without its source.
   // As many as there are pictures and levels, a few bytes each.
   std::unordered_map<std::string, SDL_Point> levelSizes_;
   std::size_t drawn_ = 0;
+  long long redrawn_ = 0;
 };
 
 }  // namespace platform

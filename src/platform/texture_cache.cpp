@@ -19,7 +19,8 @@ void TextureCache::used(Node& node) {
 }
 
 void TextureCache::beginFrame() {
-  if (frameBytes_) lastFrameBytes_ = frameBytes_;
+  if (frameBytes_) lastFrameBytes_ = partial_ ? std::max(lastFrameBytes_, frameBytes_) : frameBytes_;
+  partial_ = false;
   frameBytes_ = 0;
   ++frame_;
 }

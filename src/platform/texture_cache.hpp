@@ -2,10 +2,14 @@
 // Textures kept for drawing, under a byte budget: when a new one would go over it, the ones used
 // longest ago go first, but for those made ahead of a page that has not yet used them. An entry
 // without a texture remembers that a picture could not be made.
+//
+// On the CPU an entry's pixels are shared, so what a frame is drawing stays whole even if the entry
+// leaves the cache before the frame ends.
 
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -13,13 +17,31 @@
 
 namespace platform {
 
+class CopyTiles;
+class RowsAcross;
+
+// A surface that the cache and the frames drawing from it share, freed by SDL however it is set.
+struct SharedSurface : std::shared_ptr<SDL_Surface> {
+  SharedSurface() = default;
+  SharedSurface(SurfacePtr s) : std::shared_ptr<SDL_Surface>(std::move(s)) {}
+  SharedSurface(std::shared_ptr<SDL_Surface> s) : std::shared_ptr<SDL_Surface>(std::move(s)) {}
+  void reset(SDL_Surface* s = nullptr) { std::shared_ptr<SDL_Surface>::reset(s, SdlDeleter{}); }
+};
+
 struct CachedTexture {
-  TexturePtr texture;  // for a renderer that draws on the GPU
-  SurfacePtr pixels;   // for drawing on the CPU
-  bool valid() const { return texture || pixels; }
+  TexturePtr texture;    // for a renderer that draws on the GPU
+  SharedSurface pixels;  // for drawing on the CPU
+  // A copy at the drawn size, filtered a tile at a time as its tiles are drawn.
+  std::shared_ptr<CopyTiles> tiles;
+  // A texture's rows filtered across, kept for a quad that moves up and down.
+  std::shared_ptr<RowsAcross> rows;
+  bool valid() const { return texture || pixels || rows; }
   int width = 0, height = 0;  // of the texture, in pixels
   double scale = 1;           // pixels per unit of the thing drawn, for shapes and texts
   int originX = 0, originY = 0;
+  // On the CPU: a part of its pixels that are all opaque, found when first asked for.
+  mutable SDL_Rect opaque{0, 0, 0, 0};
+  mutable bool opaqueFound = false;
   std::uint64_t id = 0;  // given by the cache, never the same twice
   std::size_t bytes() const { return valid() ? static_cast<std::size_t>(width) * height * 4 : 0; }
 };
@@ -37,6 +59,9 @@ class TextureCache {
   // A frame begins: what the last frame that drew anything found and made is the room the frames to
   // come need.
   void beginFrame();
+  // The frame drew again only a part of what the output shows: what it found and made counts with
+  // what the frames before it needed, not in place of it.
+  void drewPart() { partial_ = true; }
   // The entry, wanted by a page about to come, becomes the most recently used, and is evicted only
   // when nothing else is left to go, until it is first found or spareNoLonger() is called. At most
   // half the budget is spared so, and never what the last frame needed: the page on screen keeps
@@ -64,6 +89,7 @@ class TextureCache {
   std::size_t bytes_ = 0, spared_ = 0;
   std::uint64_t frame_ = 1;
   std::size_t frameBytes_ = 0, lastFrameBytes_ = 0;
+  bool partial_ = false;
   std::uint64_t lastId_ = 0;
   std::list<Node> order_;  // most recently used first
   std::unordered_map<std::string, std::list<Node>::iterator> index_;

@@ -232,7 +232,7 @@ void Window::run(const std::function<void(engine::Duration)>& frame, Renderer& r
     // A presented frame waits for the display; otherwise wait here, so an idle page costs little.
     if (!drew || !vsync_) {
       const auto spent = sinceStart() - start;
-      if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent).count() / 1000));
+      if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent).count() + 500) / 1000);
     }
   }
 }

@@ -19,7 +19,7 @@ namespace platform_test {
 // A cache entry of 10 x 10 pixels (400 bytes), for tests of the texture cache's budget.
 inline platform::CachedTexture tenByTenEntry() {
   platform::CachedTexture t;
-  t.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_ARGB8888));
+  t.pixels = platform::SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, platform::kPixelFormat));
   t.width = t.height = 10;
   return t;
 }

@@ -161,4 +161,10 @@ TEST(TextureCache, AnEntryMadeAheadGoesLastUntilItIsFirstUsed) {
   EXPECT_TRUE(cache.spare("k"));
   EXPECT_EQ(cache.spared(), 0u);
   EXPECT_FALSE(cache.spare("gone"));
+  // One that drew again only the part of the output where one of them lies leaves none either.
+  cache.find("g");
+  cache.drewPart();
+  cache.beginFrame();
+  EXPECT_TRUE(cache.spare("k"));
+  EXPECT_EQ(cache.spared(), 0u);
 }
