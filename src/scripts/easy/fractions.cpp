@@ -27,6 +27,7 @@ constexpr Duration kCountStep = 600ms;
 // The cards' digits: a little larger than the small digits' usual 50, so that they read at a glance;
 // numerator, bar and denominator still stand clear of each other and inside the answer panel.
 constexpr double kCardDigits = 65;
+constexpr engine::Color kBarEdge{0.94, 0.94, 0.94};
 
 void tint(const FractionPieceRef& piece, Rgb c, double alpha = 1) {
   piece->tint = engine::Color::rgb255(c.r, c.g, c.b);
@@ -161,8 +162,11 @@ void FractionChoice::build() {
   exercise().insert(psmau_);
 
   auto card = [&](int index) {
-    addAnswer(written(app(), kFractions[index], kCardDigits, &app().imgs().smallnum, 30, {0, 0, 0}).group,
-              nullptr, index);
+    const Written w = written(app(), kFractions[index], kCardDigits, &app().imgs().smallnum, 30, {0, 0, 0});
+    // A black bar vanishes into the answer panel's darkest colours; a pale edge parts it from them,
+    // and on a pale panel the black body reads by itself.
+    w.line->stroke = kBarEdge;
+    addAnswer(w.group, nullptr, index);
   };
   card(shown);
   for (int other : drawDistinct(random(), left, shown)) card(other);
