@@ -22,6 +22,7 @@ constexpr Duration kSentenceShown = 850ms;
 // young child reads it at a glance. The sign at its full size: smaller, the orange plus and minus
 // all but vanish on the orange ball.
 constexpr double kTermSize = 60, kSignScale = 1.0;
+constexpr double kSentenceRoom = 0.8;  // of the ball's width: the ball's face, inside its dark rim
 
 struct Kick {
   int number;
@@ -114,6 +115,15 @@ Script BallKick::fly() {
   co_await moveTo(ball_, {.x = 400.0, .y = 200.0, .xScale = rest * g.dxSacle, .yScale = rest * g.dySacle},
                   650ms, engine::Easing::InExpo);
   landBall(ball_, exercise());
+  // A sentence with a ten ("10 - 9") would overhang the ball at its size, its digits half on the
+  // ball and half off it: such a one shrinks to stand on the ball, its terms still at y 200.
+  const double room = kSentenceRoom * ball_->contentBounds().width();
+  const double wide = pheptoan_->contentBounds().width();
+  if (wide > room) {
+    const double fit = room / wide;
+    pheptoan_->setScale(fit);
+    pheptoan_->y = 200 * (1 - fit);
+  }
   // The first term stands left of the ball's middle by 0.35 of the sentence's width.
   pheptoan_->x = ball_->x - 0.35 * pheptoan_->contentBounds().width();
   eff().show(pheptoan_, Show::Appear, {.time = 200});
