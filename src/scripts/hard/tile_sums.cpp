@@ -21,8 +21,17 @@ constexpr double kTileSize = 50;
 constexpr int kShort = 3;  // a value held by fewer tiles than this comes back first
 const Rgb kSelectedFill{180, 180, 180}, kSelectedOutline{255, 255, 0}, kSelectedDigits{255, 0, 0};
 
+// The selected tile's yellow outline, in the tile's own units. The tile's rim is dark, so a yellow
+// tint of it stays nearly black; the outline is drawn in yellow over the rim's outer band instead,
+// with a sliver of the dark rim left on either side to part it from a pale page and the grey fill.
+struct Ring {
+  double side, width, corner;
+};
+constexpr Ring kSelectedRing{93, 9, 5};
+
 struct Tile {
   DiscNumberRef obj;
+  engine::RectRef ring;  // while selected
   bool ok = false;                                               // selected
   bool deselect = false;                                         // the tile's handler is the deselect handler
   enum class Held { None, Select, Deselect } held = Held::None;  // what waits for the release
@@ -137,6 +146,12 @@ void TileSums::select(std::size_t at, const engine::TouchEvent& e) {
   t.obj->alpha = 1;
   t.obj->tron2->tint = engine::Color::rgb255(kSelectedFill.r, kSelectedFill.g, kSelectedFill.b);
   t.obj->tron1->tint = engine::Color::rgb255(kSelectedOutline.r, kSelectedOutline.g, kSelectedOutline.b);
+  t.ring = engine().display.rect(nullptr, 0, 0, kSelectedRing.side, kSelectedRing.side, {});
+  t.ring->fillAlpha = 0;
+  t.ring->cornerRadius = kSelectedRing.corner;
+  t.ring->strokeWidth = kSelectedRing.width;
+  t.ring->stroke = engine::Color::rgb255(kSelectedOutline.r, kSelectedOutline.g, kSelectedOutline.b);
+  t.obj->insert(3, t.ring);  // over the rim and the fill, under the digits
   if (t.obj->obj) t.obj->obj->setColor(kSelectedDigits);
   const double rest = kTileSize / 100;
   t.obj->setScale(rest + 0.1);
@@ -179,6 +194,7 @@ void TileSums::restLook(Tile& t) {
   t.ok = false;
   tong_ -= t.obj->num;
   t.obj->default_();
+  if (t.ring) t.ring->removeSelf(), t.ring = nullptr;
 }
 
 int TileSums::freshValue() {
