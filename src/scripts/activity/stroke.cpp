@@ -4,17 +4,20 @@
 
 namespace mirevo {
 
-engine::LineRef drawLine(engine::Factory& display, engine::Group& group, engine::Point a, engine::Point b,
-                         BandStyle style) {
-  auto line = display.line(&group, a, b, style.width, style.color);
-  line->alpha = style.alpha;
-  return line;
+std::vector<engine::LineRef> drawLine(engine::Factory& display, engine::Group& group, engine::Point a,
+                                      engine::Point b, BandStyle style) {
+  std::vector<engine::LineRef> out;
+  if (style.edge > 0) out.push_back(display.line(&group, a, b, style.width + 2 * style.edge, style.edgeColor));
+  out.push_back(display.line(&group, a, b, style.width, style.color));
+  for (auto& line : out) line->alpha = style.alpha;
+  return out;
 }
 
 void Bands::draw(engine::Factory& display, engine::Group& group, const std::vector<engine::Point>& from,
                  engine::Point to, BandStyle style) {
   clear();
-  for (auto p : from) lines_.push_back(drawLine(display, group, p, to, style));
+  for (auto p : from)
+    for (auto& line : drawLine(display, group, p, to, style)) lines_.push_back(line);
 }
 
 void Bands::clear() {

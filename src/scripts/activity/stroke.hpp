@@ -19,6 +19,10 @@ struct BandStyle {
   double width = 4;
   engine::Color color{1, 0, 0};
   double alpha = 1;
+  // A dark edge this wide along each side, under the line, so that a line of the page's own colour
+  // still reads on it (0: none). The ink of the artwork's outlines.
+  double edge = 0;
+  engine::Color edgeColor{0.157, 0.11, 0.298};
 };
 
 class Bands {
@@ -32,9 +36,9 @@ class Bands {
   std::vector<engine::LineRef> lines_;
 };
 
-// A straight line of the style from a to b in the group.
-engine::LineRef drawLine(engine::Factory& display, engine::Group& group, engine::Point a, engine::Point b,
-                         BandStyle style);
+// A straight line of the style from a to b in the group: the line, and its edge under it if it has one.
+std::vector<engine::LineRef> drawLine(engine::Factory& display, engine::Group& group, engine::Point a,
+                                      engine::Point b, BandStyle style);
 
 class DragPage : public Activity {
  protected:

@@ -21,7 +21,8 @@ constexpr double kFirstSide = 60;                              // the shortest f
 constexpr double kClearance = 20;  // a stroke must end this far outside every corner's box
 // The corners' circle numbers; at 35 they are taps of 38 units.
 constexpr double kCornerSize = 35;
-constexpr BandStyle kRed{.width = 4, .color = {1, 0, 0}};
+// Red sides with a dark edge: on a red page the edge is what shows the side.
+constexpr BandStyle kRed{.width = 4, .color = {1, 0, 0}, .edge = 2};
 
 class PolygonDrawing : public Activity {
  public:
