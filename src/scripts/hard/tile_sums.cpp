@@ -31,7 +31,7 @@ constexpr Ring kSelectedRing{93, 9, 5};
 
 struct Tile {
   DiscNumberRef obj;
-  engine::RectRef ring;  // while selected
+  engine::RectRef ring;                                          // while selected
   bool ok = false;                                               // selected
   bool deselect = false;                                         // the tile's handler is the deselect handler
   enum class Held { None, Select, Deselect } held = Held::None;  // what waits for the release

@@ -1,0 +1,129 @@
+// Marks drawn by the pages themselves, on the real pictures, where the colour given to them would
+// vanish into what lies around it: the selected tile's yellow outline, the fraction cards' bars on a
+// dark panel, and the sums' question mark beside the numerals.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+
+#include "platform/headless.hpp"
+#include "platform/pictures.hpp"
+#include "platform/renderer.hpp"
+#include "sources/func.hpp"
+#include "support/app_harness.hpp"
+
+using namespace testing_support;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Stage {
+  platform::Pictures pictures{MIREVO_RESOURCES};
+  AppHarness h{1, "desktop", &pictures};
+  std::unique_ptr<platform::Headless> target = platform::Headless::open(800, 480);
+  platform::Renderer renderer{target->renderer(),
+                              h.engine.root(),
+                              pictures,
+                              h.engine.stageSize,
+                              platform::Renderer::kDefaultBudget,
+                              platform::DrawingPath::Cpu};
+
+  // The page in the colour scheme, waiting for the child.
+  void open(const std::string& scene, int scheme) {
+    EXPECT_TRUE(h.runUntilScene("scripts.menu"));
+    h.app->func().openAtOnce(scene, scheme);
+    h.run(600ms);
+    EXPECT_TRUE(h.runUntilUnlocked(30s));
+    h.run(1s);
+  }
+  // Pixels of the box, as last drawn, for which `is` holds.
+  int count(engine::Box box, const std::function<bool(int r, int g, int b)>& is) const {
+    const SDL_Surface& s = target->surface();
+    int n = 0;
+    for (int y = std::max(0, static_cast<int>(box.top)); y < std::min(s.h, static_cast<int>(box.bottom)); ++y)
+      for (int x = std::max(0, static_cast<int>(box.left)); x < std::min(s.w, static_cast<int>(box.right));
+           ++x) {
+        const auto p =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch)[x];
+        n +=
+            is(static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff), static_cast<int>(p & 0xff));
+      }
+    return n;
+  }
+  // Rows of the box in which some pixel is the dark ink of an outline.
+  int inkRows(engine::Box box) const {
+    int rows = 0;
+    for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y)
+      rows += count(engine::Box::of(box.left, y, box.right, y + 1),
+                    [](int r, int g, int b) { return r < 70 && g < 60 && b < 110; }) > 0;
+    return rows;
+  }
+  std::vector<engine::Leaf> pictures_(const std::string& ending) const {
+    std::vector<engine::Leaf> out;
+    for (const auto& leaf : h.look())
+      if (leaf.picture.size() >= ending.size() &&
+          leaf.picture.compare(leaf.picture.size() - ending.size(), ending.size(), ending) == 0)
+        out.push_back(leaf);
+    return out;
+  }
+};
+
+engine::Box grown(engine::Box b, double by) {
+  return engine::Box::of(b.left - by, b.top - by, b.right + by, b.bottom + by);
+}
+
+// A tint multiplies, so tinting the tile's dark rim yellow left a line of a pixel or two; the
+// outline drawn over the rim is a band about five pixels wide all round (some 1200 pixels).
+TEST(Marks, TheSelectedTileHasABroadYellowOutlineOnARedPage) {
+  Stage stage;
+  stage.open("scripts.play_12", 6);
+  const auto tiles = stage.pictures_("square1.png");
+  ASSERT_FALSE(tiles.empty());
+  const engine::Box tile = grown(tiles.front().box, 8);
+  stage.h.tap(tiles.front());
+  stage.h.run(300ms);
+  stage.renderer.draw();
+  const int yellow = stage.count(tile, [](int r, int g, int b) { return r > 200 && g > 200 && b < 90; });
+  EXPECT_GT(yellow, 900);
+}
+
+// The cards' bars are black; on scheme 2's dark-brown panel only a pale edge shows them.
+TEST(Marks, FractionBarsHaveAPaleEdgeOnTheDarkPanel) {
+  Stage stage;
+  stage.open("scripts.play33", 2);
+  int bars = 0;
+  stage.renderer.draw();
+  for (const auto& leaf : stage.h.look()) {
+    if (leaf.kind != engine::DisplayObject::Kind::Rect || leaf.box.height() > 16) continue;
+    ++bars;
+    const int pale =
+        stage.count(grown(leaf.box, 2), [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
+    EXPECT_GT(pale, 2 * leaf.box.width()) << "the bar at " << leaf.box.center().x;
+  }
+  EXPECT_EQ(bars, 3);
+}
+
+// The question mark stands as tall as the numerals it stands among, outline and all.
+TEST(Marks, TheSumsQuestionMarkIsAsTallAsItsNumerals) {
+  for (const char* scene : {"scripts.play3", "scripts.play4"}) {
+    Stage stage;
+    stage.open(scene, 5);
+    const auto marks = stage.pictures_("hoi.png");
+    ASSERT_EQ(marks.size(), 1u) << scene;
+    stage.renderer.draw();
+    int numeral = 0;
+    for (const auto& leaf : stage.h.look()) {
+      const auto name = leaf.picture.substr(leaf.picture.rfind('/') + 1);
+      if (leaf.picture.rfind("imgs/number/large/", 0) == 0 && name.size() == 5 && std::isdigit(name[0]) &&
+          std::abs(leaf.box.center().y - marks[0].box.center().y) < 20) {
+        numeral = stage.inkRows(leaf.box);
+        break;
+      }
+    }
+    ASSERT_GT(numeral, 0) << scene;
+    EXPECT_GE(stage.inkRows(marks[0].box), 0.9 * numeral) << scene;
+  }
+}
+
+}  // namespace
