@@ -51,14 +51,6 @@ struct Stage {
       }
     return n;
   }
-  // Rows of the box in which some pixel is the dark ink of an outline.
-  int inkRows(engine::Box box) const {
-    int rows = 0;
-    for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y)
-      rows += count(engine::Box::of(box.left, y, box.right, y + 1),
-                    [](int r, int g, int b) { return r < 70 && g < 60 && b < 110; }) > 0;
-    return rows;
-  }
   std::vector<engine::Leaf> pictures_(const std::string& ending) const {
     std::vector<engine::Leaf> out;
     for (const auto& leaf : h.look())
@@ -104,8 +96,10 @@ TEST(Marks, FractionBarsHaveAPaleEdgeOnTheDarkPanel) {
   EXPECT_EQ(bars, 3);
 }
 
-// The question mark stands as tall as the numerals it stands among, outline and all.
-TEST(Marks, TheSumsQuestionMarkIsAsTallAsItsNumerals) {
+// The question mark is drawn as heavily as the numerals it stands among: the letters' own, smaller
+// and thinner, had about 0.6 of a numeral's outline.
+TEST(Marks, TheSumsQuestionMarkIsAsHeavyAsItsNumerals) {
+  auto ink = [](int r, int g, int b) { return r < 70 && g < 60 && b < 110; };
   for (const char* scene : {"scripts.play3", "scripts.play4"}) {
     Stage stage;
     stage.open(scene, 5);
@@ -117,12 +111,12 @@ TEST(Marks, TheSumsQuestionMarkIsAsTallAsItsNumerals) {
       const auto name = leaf.picture.substr(leaf.picture.rfind('/') + 1);
       if (leaf.picture.rfind("imgs/number/large/", 0) == 0 && name.size() == 5 && std::isdigit(name[0]) &&
           std::abs(leaf.box.center().y - marks[0].box.center().y) < 20) {
-        numeral = stage.inkRows(leaf.box);
+        numeral = stage.count(leaf.box, ink);
         break;
       }
     }
     ASSERT_GT(numeral, 0) << scene;
-    EXPECT_GE(stage.inkRows(marks[0].box), 0.9 * numeral) << scene;
+    EXPECT_GE(stage.count(marks[0].box, ink), 0.7 * numeral) << scene;
   }
 }
 
