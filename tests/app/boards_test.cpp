@@ -24,7 +24,10 @@ void openSilent(AppHarness& h, const std::string& scene) {
 
 std::size_t lines(const AppHarness& h) {
   std::size_t n = 0;
-  for (const auto& l : h.look()) n += l.kind == engine::DisplayObject::Kind::Line;
+  // The drawn lines themselves, not the dark edges under them.
+  for (const auto& l : h.look())
+    n += l.kind == engine::DisplayObject::Kind::Line &&
+         static_cast<const engine::Line*>(l.object)->color == engine::Color{1, 0, 0};
   return n;
 }
 
