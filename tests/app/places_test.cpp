@@ -157,11 +157,17 @@ TEST(KickedBall, TheSentenceStandsOnTheBallAsMeasuredFromItsFirstTerm) {
       if (afterTen ? ten : other) continue;
       (afterTen ? ten : other) = true;
       const double right = terms[0].box.right, w = sign->box.width();
-      const double signGap = sign->box.center().x - right - w / 2;
-      const double termGap = terms[1].box.center().x - right - 1.5 * w;
+      // A sentence shrunk to stand on the ball shrinks its gaps with it: they are measured in its
+      // own units, by the sign's drawn width against its picture's (stretched as the stage is).
+      const double fit = w / (h.engine.display.pictureSize(sign->picture).width * h.app->global.dxSacle);
+      const double signGap = (sign->box.center().x - right - w / 2) / fit;
+      const double termGap = (terms[1].box.center().x - right - 1.5 * w) / fit;
       EXPECT_NEAR(signGap, afterTen ? -8 : 10, 0.01) << scene << " " << terms[0].value;
       EXPECT_NEAR(termGap, afterTen ? -20 : 10, 0.01) << scene << " " << terms[0].value;
       const double width = terms[1].box.right - terms[0].box.left;
+      // The whole sentence stands on the ball itself, which fills 0.87 of its picture.
+      EXPECT_GE(terms[0].box.left, ball->box.center().x - 0.435 * ball->box.width()) << scene;
+      EXPECT_LE(terms[1].box.right, ball->box.center().x + 0.435 * ball->box.width()) << scene;
       EXPECT_NEAR(terms[0].box.center().x, ball->box.center().x - 0.35 * width, 0.01) << scene;
       for (const auto& l : leaves) {  // the answers' digits, on their discs
         if (!digitOf(l.picture) || l.box.center().y < 300) continue;

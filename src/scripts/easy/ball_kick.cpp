@@ -22,7 +22,9 @@ constexpr Duration kSentenceShown = 850ms;
 // young child reads it at a glance. The sign at its full size: smaller, the orange plus and minus
 // all but vanish on the orange ball.
 constexpr double kTermSize = 60, kSignScale = 1.0;
-constexpr double kSentenceRoom = 0.8;  // of the ball's width: the ball's face, inside its dark rim
+// How far the sentence may reach from the ball's middle, of the ball picture's width: the ball
+// fills 0.87 of it, and the sentence keeps a little inside.
+constexpr double kSentenceReach = 0.4;
 
 struct Kick {
   int number;
@@ -115,12 +117,16 @@ Script BallKick::fly() {
   co_await moveTo(ball_, {.x = 400.0, .y = 200.0, .xScale = rest * g.dxSacle, .yScale = rest * g.dySacle},
                   650ms, engine::Easing::InExpo);
   landBall(ball_, exercise());
-  // A sentence with a ten ("10 - 9") would overhang the ball at its size, its digits half on the
-  // ball and half off it: such a one shrinks to stand on the ball, its terms still at y 200.
-  const double room = kSentenceRoom * ball_->contentBounds().width();
+  // At its size a sentence overhangs the ball a little, and one with a ten ("10 - 9") by half a
+  // digit, white digits half on the ball and half off it: a sentence that would reach further from
+  // the ball's middle than the room, on either side once placed, shrinks, gaps and all, to stand on
+  // the ball, its terms still at y 200.
   const double wide = pheptoan_->contentBounds().width();
-  if (wide > room) {
-    const double fit = room / wide;
+  const double firstHalf = pheptoan_->children().front()->contentBounds().width() / 2;
+  const double reach = std::max(0.35 * wide + firstHalf, 0.65 * wide - firstHalf);
+  const double room = kSentenceReach * ball_->contentBounds().width();
+  if (reach > room) {
+    const double fit = room / reach;
     pheptoan_->setScale(fit);
     pheptoan_->y = 200 * (1 - fit);
   }
