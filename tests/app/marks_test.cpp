@@ -1,12 +1,14 @@
 // Marks drawn by the pages themselves, on the real pictures, where the colour given to them would
 // vanish into what lies around it: the selected tile's yellow outline, the fraction cards' bars on a
-// dark panel, and the sums' question mark beside the numerals.
+// dark panel, the drawn polygon's red sides on a red page, and the sums' question mark beside the
+// numerals.
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <functional>
 
+#include "app/page_states.hpp"
 #include "platform/headless.hpp"
 #include "platform/pictures.hpp"
 #include "platform/renderer.hpp"
@@ -118,6 +120,27 @@ TEST(Marks, TheSumsQuestionMarkIsAsHeavyAsItsNumerals) {
     ASSERT_GT(numeral, 0) << scene;
     EXPECT_GE(stage.count(marks[0].box, ink), 0.7 * numeral) << scene;
   }
+}
+
+// The sides are red, as the page is on scheme 6: a dark edge along either side is what shows them.
+TEST(Marks, ThePolygonsRedSidesHaveADarkEdgeOnARedPage) {
+  Stage stage;
+  int sides = 0;
+  walkPage(stage.h, "scripts.play_30", 6, [&](Moment moment) {
+    if (moment != Moment::End) return;
+    stage.renderer.draw();
+    for (const auto& leaf : stage.h.look()) {
+      if (leaf.kind != engine::DisplayObject::Kind::Line) continue;
+      const auto& line = static_cast<const engine::Line&>(*leaf.object);
+      if (line.color != engine::Color{1, 0, 0}) continue;
+      ++sides;
+      const double length = std::max(leaf.box.width(), leaf.box.height());
+      const int dark =
+          stage.count(grown(leaf.box, 3), [](int r, int g, int b) { return r < 90 && g < 70 && b < 120; });
+      EXPECT_GT(dark, length) << "the side at " << leaf.box.center().x << ", " << leaf.box.center().y;
+    }
+  });
+  EXPECT_GE(sides, 3);
 }
 
 }  // namespace
