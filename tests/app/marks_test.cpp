@@ -1,7 +1,7 @@
 // Marks drawn by the pages themselves, on the real pictures, where the colour given to them would
 // vanish into what lies around it: the selected tile's yellow outline, the fraction cards' bars on a
-// dark panel, the drawn polygon's red sides on a red page, and the sums' question mark beside the
-// numerals.
+// dark panel, the drawn polygon's red sides on a red page, the sums' question mark beside the
+// numerals, and the fruits' numbers.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/page_states.hpp"
+#include "app/playthrough.hpp"
 #include "platform/headless.hpp"
 #include "platform/pictures.hpp"
 #include "platform/renderer.hpp"
@@ -141,6 +142,56 @@ TEST(Marks, ThePolygonsRedSidesHaveADarkEdgeOnARedPage) {
     }
   });
   EXPECT_GE(sides, 3);
+}
+
+// A waiting fruit's number is what the child reads to choose it: a single digit's white body stands
+// at least 15 units tall (16 at its full size; at the in-basket size, 13). In a basket the numbers
+// are smaller, so that four lying side by side keep apart.
+TEST(Marks, FruitNumbersReadWhileWaitingAndKeepApartInABasket) {
+  Stage stage;
+  stage.open("scripts.play_21", 6);
+  stage.renderer.draw();
+  auto discs = [&](bool inBaskets) {
+    std::vector<engine::Box> out;
+    for (const auto& leaf : stage.h.look())
+      if (leaf.picture == "imgs/shape/circle.png" && (leaf.box.center().y > 200) == inBaskets)
+        out.push_back(leaf.box);
+    return out;
+  };
+  const auto waiting = discs(false);
+  ASSERT_EQ(waiting.size(), 5u);
+  for (const auto& disc : waiting) {
+    std::vector<engine::Box> own;
+    for (const auto& leaf : stage.h.look())
+      if (leaf.picture.rfind("imgs/number/small/", 0) == 0 && disc.contains(leaf.box.center()))
+        own.push_back(leaf.box);
+    if (own.size() != 1) continue;  // two digits stand smaller in the same disc
+    // The middle half across, clear of the disc's pale ring.
+    const engine::Box& digit = own[0];
+    const double quarter = digit.width() / 4;
+    int rows = 0;
+    for (int y = static_cast<int>(digit.top); y < static_cast<int>(digit.bottom); ++y)
+      rows += stage.count(engine::Box::of(digit.left + quarter, y, digit.right - quarter, y + 1),
+                          [](int r, int g, int b) { return r > 190 && g > 190 && b > 190; }) > 0;
+    EXPECT_GE(rows, 15) << "the number at " << disc.center().x;
+  }
+
+  // Four fruits into the left basket, each taken by its picture below its number.
+  Player player{stage.h, {}};
+  for (std::size_t k = 0; k < 4; ++k) {
+    const engine::Point fruit{waiting[k].center().x, waiting[k].center().y + 35};
+    player.dragAndWait(fruit, {310, 320});
+  }
+  const auto lying = discs(true);
+  ASSERT_EQ(lying.size(), 4u);
+  for (std::size_t i = 0; i < lying.size(); ++i)
+    for (std::size_t j = i + 1; j < lying.size(); ++j) {
+      const auto& a = lying[i];
+      const auto& b = lying[j];
+      const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+      const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+      EXPECT_FALSE(across > 0.5 && down > 0.5) << "numbers at " << a.center().x << " and " << b.center().x;
+    }
 }
 
 }  // namespace

@@ -16,11 +16,12 @@ constexpr std::array<double, 2> kBasketX{310, 610};
 constexpr std::array<double, 5> kRestX{245, 350, 455, 560, 665};
 constexpr double kRestY = 150, kTileBottom = 450;
 // The places in a basket, in order of preference: outer left, outer right, inner left, inner right.
-// They stand 32 apart, and the fruits' numbers are a little smaller than a resting fruit would
-// want, so that four numbers side by side stay apart and inside the handle's arch; at 20 apart no
-// number that can still be read would keep clear of its neighbour.
+// They stand 32 apart, and a fruit lying in a basket carries its number smaller than a resting one,
+// so that four numbers side by side stay apart and inside the handle's arch; at 20 apart no number
+// that can still be read would keep clear of its neighbour. The fruits waiting above, which the
+// child reads to choose, carry theirs at full size.
 constexpr std::array<double, 4> kPlaceOffset{-48, 48, -16, 16};
-constexpr double kFruitNumber = 48;  // the size of a fruit's number
+constexpr double kFruitNumber = 60, kInBasketNumber = 48;  // sizes of a fruit's number
 constexpr double kBasketInset = 10;
 // How far above the basket's centre a fruit lying in it stands. It is put this low, at the centre,
 // so that the fruit's number sits inside the handle's arch and not behind its bar: a larger basket
@@ -45,6 +46,7 @@ class FruitBaskets : public DragActivity {
   struct Fruit {
     engine::GroupRef obj;
     engine::GroupRef label;  // its number, in the layer of numbers, kept on the fruit
+    DiscNumberRef num;
     int value = 0;
     PieceRef piece;
     std::optional<std::size_t> id, arr;  // the basket it lies in, the place it holds there
@@ -102,6 +104,7 @@ void FruitBaskets::followFruits() {
     f.label->rotation = f.obj->rotation;
     f.label->alpha = f.obj->alpha;
     f.label->isVisible = f.obj->isVisible;
+    f.num->setScale((f.id ? kInBasketNumber : kFruitNumber) / 100);
   }
 }
 
@@ -130,9 +133,9 @@ void FruitBaskets::fruit(int value, std::vector<double>& restX) {
   auto hinh = display.image(f.obj.get(), random().pick(app().imgs().fruitcong), 0, 0);
   app().ScalseObj(*hinh);
   f.label = display.group(gso_.get());
-  auto num = app().number().createtronnum(value, kFruitNumber);
-  num->moveTo({0, -50});
-  f.label->insert(num);
+  f.num = app().number().createtronnum(value, kFruitNumber);
+  f.num->moveTo({0, -50});
+  f.label->insert(f.num);
   f.obj->setScale(0.6);
   const auto at = static_cast<std::size_t>(random().between(0, static_cast<int>(restX.size()) - 1));
   const engine::Point rest{restX[at], kRestY};
