@@ -131,39 +131,46 @@ SurfacePtr padAndBleed(const SDL_Surface& src) {
   if (!out) return nullptr;
   for (int y = 0; y < src.h; ++y) std::copy_n(row(src, y), src.w, row(*out, y + kPad) + kPad);
   // Each pass gives colour to the transparent pixels next to coloured ones; kPad + 1 passes reach the
-  // pad's outer edge, which is as far as a filter ever looks.
+  // pad's outer edge, which is as far as a filter ever looks. One byte a pixel says from which pass
+  // on it has colour, so that a pass reads only what the passes before it gave: a large picture being
+  // made holds a quarter of its size more, not its size again. After the first pass only the
+  // neighbours of what the last pass coloured are looked at.
+  constexpr Uint8 kNever = 0xff, kQueued = 0xfe;
   const int w = out->w, h = out->h;
-  const auto at = [w](int x, int y) { return static_cast<std::size_t>(y) * w + x; };
-  std::vector<Uint8> known(at(0, h)), across(known.size()), near(known.size());
+  std::vector<Uint8> since(static_cast<std::size_t>(w) * h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) known[at(x, y)] = (row(*out, y)[x] >> 24) != 0;
-  for (int pass = 0; pass <= kPad; ++pass) {
-    // near: a known pixel in the 3 x 3 around, found a row at a time so the loops stay simple.
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        across[at(x, y)] =
-            known[at(x, y)] | (x > 0 && known[at(x - 1, y)]) | (x + 1 < w && known[at(x + 1, y)]);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        near[at(x, y)] =
-            across[at(x, y)] | (y > 0 && across[at(x, y - 1)]) | (y + 1 < h && across[at(x, y + 1)]);
-    std::vector<Uint8> next = known;
-    for (int y = 0; y < h; ++y) {
-      Uint32* px = row(*out, y);
-      for (int x = 0; x < w; ++x) {
-        if (known[at(x, y)] || !near[at(x, y)]) continue;
-        int r = 0, g = 0, b = 0, n = 0;
-        for (int j = std::max(0, y - 1); j <= std::min(h - 1, y + 1); ++j)
-          for (int i = std::max(0, x - 1); i <= std::min(w - 1, x + 1); ++i) {
-            if (!known[at(i, j)]) continue;
-            const Uint32 p = row(*out, j)[i];
-            r += (p >> 16) & 0xff, g += (p >> 8) & 0xff, b += p & 0xff, ++n;
-          }
-        px[x] = static_cast<Uint32>((r / n) << 16 | (g / n) << 8 | (b / n));
-        next[at(x, y)] = 1;
+    for (int x = 0; x < w; ++x)
+      since[static_cast<std::size_t>(y) * w + x] = (row(*out, y)[x] >> 24) ? 0 : kNever;
+  // Gives (x, y) the average colour of its neighbours coloured before the pass; false when it has none.
+  auto bleed = [&](int x, int y, int pass) {
+    int r = 0, g = 0, b = 0, n = 0;
+    for (int j = std::max(0, y - 1); j <= std::min(h - 1, y + 1); ++j)
+      for (int i = std::max(0, x - 1); i <= std::min(w - 1, x + 1); ++i) {
+        if (since[static_cast<std::size_t>(j) * w + i] > pass) continue;
+        const Uint32 p = row(*out, j)[i];
+        r += (p >> 16) & 0xff, g += (p >> 8) & 0xff, b += p & 0xff, ++n;
       }
+    if (!n) return false;
+    row(*out, y)[x] = static_cast<Uint32>((r / n) << 16 | (g / n) << 8 | (b / n));
+    since[static_cast<std::size_t>(y) * w + x] = static_cast<Uint8>(pass + 1);
+    return true;
+  };
+  std::vector<std::uint32_t> fresh, next;  // pixels coloured by the last pass, as y * w + x
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (since[static_cast<std::size_t>(y) * w + x] == kNever && bleed(x, y, 0))
+        fresh.push_back(static_cast<std::uint32_t>(y * w + x));
+  for (int pass = 1; pass <= kPad; ++pass) {
+    next.clear();
+    for (const std::uint32_t k : fresh) {
+      const int x = static_cast<int>(k % w), y = static_cast<int>(k / w);
+      for (int j = std::max(0, y - 1); j <= std::min(h - 1, y + 1); ++j)
+        for (int i = std::max(0, x - 1); i <= std::min(w - 1, x + 1); ++i)
+          if (Uint8& s = since[static_cast<std::size_t>(j) * w + i]; s == kNever)
+            s = kQueued, next.push_back(static_cast<std::uint32_t>(j * w + i));
     }
-    known.swap(next);
+    for (const std::uint32_t k : next) bleed(static_cast<int>(k % w), static_cast<int>(k / w), pass);
+    fresh.swap(next);
   }
   return out;
 }
