@@ -242,6 +242,14 @@ std::string Renderer::levelKey(const std::string& path, int level) {
   return "pic:" + path + '@' + std::to_string(level);
 }
 
+std::size_t Renderer::pictureLevelBytes(const std::string& path, int level) {
+  const auto size = pictures_.picture(path);
+  if (!size.ok) return 0;
+  const double w = size.width * kPixelsPerUnit / (1 << level) + 2 * kPad;
+  const double h = size.height * kPixelsPerUnit / (1 << level) + 2 * kPad;
+  return static_cast<std::size_t>(w * h * 4);
+}
+
 void Renderer::keepPictureLevel(const std::string& path, int level, SurfacePtr prepared) {
   const std::string key = levelKey(path, level);
   if (cache_.contains(key)) return;
@@ -416,6 +424,7 @@ CachedTexture* Renderer::store(const std::string& key, SurfacePtr surface, doubl
 
 CachedTexture* Renderer::pictureLevel(const std::string& key, const std::string& path, int level) {
   if (auto* hit = cache_.find(key)) return hit;
+  cache_.makeRoom(pictureLevelBytes(path, level));
   if (pictureMade) pictureMade(path, level);
   SurfacePtr s = pictures_.decode(path);
   for (int i = 0; i < level && s; ++i) s = halve(*s);
@@ -459,6 +468,10 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
     jobs.push_back({std::move(p.key), img.path, p.level, nullptr});
   }
   if (jobs.size() < 2) return;
+  // Room first: the cache and the pictures being decoded for it stay within its budget together.
+  std::size_t incoming = 0;
+  for (const auto& job : jobs) incoming += pictureLevelBytes(job.path, job.level);
+  cache_.makeRoom(incoming);
   if (pictureMade)
     for (const auto& job : jobs) pictureMade(job.path, job.level);
   std::atomic<std::size_t> next{0};

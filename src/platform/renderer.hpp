@@ -78,7 +78,7 @@ class Renderer {
 
   // For getting pictures ready before a frame needs them (preload.hpp). beforeDraw runs on the
   // drawing thread at the start of every frame, drawn or not; pictureMade hears of each picture level
-  // the renderer had to decode itself.
+  // the renderer had to decode itself, as it starts, when the cache has made room for it.
   std::function<void()> beforeDraw;
   std::function<void(const std::string& path, int level)> pictureMade;
   bool drawsOnCpu() const { return cpu_; }
@@ -94,6 +94,8 @@ class Renderer {
   // spareNoLonger() when another page is coming.
   void keepPictureLevel(const std::string& path, int level, SurfacePtr prepared);
   void spareNoLonger() { cache_.spareNoLonger(); }
+  // About the bytes of a picture level in the cache; 0 for a picture that is not there.
+  std::size_t pictureLevelBytes(const std::string& path, int level);
   // The half-size copy drawn for a picture of pw x ph pixels shrunk by shrink texels an output pixel.
   static int levelOf(double shrink, double pw, double ph);
   static std::string levelKey(const std::string& path, int level);

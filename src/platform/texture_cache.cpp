@@ -41,19 +41,27 @@ CachedTexture* TextureCache::put(const std::string& key, CachedTexture entry) {
   return &order_.front().entry;
 }
 
-void TextureCache::trim() {
-  // The newest entry stays even when it alone is over the budget: it is about to be drawn. Those
-  // made ahead go last.
+void TextureCache::makeRoom(std::size_t incoming) {
+  trim(incoming);
+}
+
+void TextureCache::trim(std::size_t incoming) {
+  // Stored, the newest entry stays even when it alone is over the budget: it is about to be drawn.
+  // Room for entries to come may take them all. Those made ahead go last.
+  if (order_.empty()) return;
+  const std::size_t keep = budget_ - std::min(budget_, incoming);
+  auto last = [&] { return incoming ? order_.begin() : std::next(order_.begin()); };
   for (bool spareAhead : {true, false}) {
-    for (auto it = std::prev(order_.end()); bytes_ > budget_ && it != order_.begin();) {
+    for (auto it = order_.end(); bytes_ > keep && it != last();) {
       const auto older = std::prev(it);
-      if (!(spareAhead && it->ahead)) {
-        bytes_ -= it->entry.bytes();
-        if (it->ahead) spared_ -= it->entry.bytes();
-        index_.erase(it->key);
-        order_.erase(it);
+      if (spareAhead && older->ahead) {
+        it = older;
+        continue;
       }
-      it = older;
+      bytes_ -= older->entry.bytes();
+      if (older->ahead) spared_ -= older->entry.bytes();
+      index_.erase(older->key);
+      order_.erase(older);
     }
   }
 }

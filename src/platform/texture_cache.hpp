@@ -56,6 +56,10 @@ class TextureCache {
   bool contains(const std::string& key) const { return index_.count(key) > 0; }
   // Stores the entry and evicts others to stay within the budget; gives the stored entry.
   CachedTexture* put(const std::string& key, CachedTexture entry);
+  // Evicts as put would, so that entries of so many bytes more stay within the budget: room made
+  // before pictures are decoded, so that the cache and what is being made for it are bounded
+  // together rather than the cache alone.
+  void makeRoom(std::size_t incoming);
   // A frame begins: what the last frame that drew anything found and made is the room the frames to
   // come need.
   void beginFrame();
@@ -84,7 +88,7 @@ class TextureCache {
     std::uint64_t frame = 0;  // the last frame that used it
   };
   void used(Node& node);
-  void trim();
+  void trim(std::size_t incoming = 0);
   std::size_t budget_;
   std::size_t bytes_ = 0, spared_ = 0;
   std::uint64_t frame_ = 1;

@@ -221,4 +221,42 @@ TEST(TextureCache, EvictsTheLeastRecentlyUsedToStayWithinItsBudget) {
   EXPECT_EQ(cache.bytes(), 800u);
   cache.put("missing", {});  // remembers a failure, costs nothing
   EXPECT_EQ(cache.size(), 3u);
+  // Room for an entry about to be made goes as the entry itself would make it.
+  ASSERT_NE(cache.find("c"), nullptr);
+  cache.makeRoom(400);
+  EXPECT_FALSE(cache.contains("a"));
+  EXPECT_TRUE(cache.contains("c"));
+  EXPECT_EQ(cache.bytes(), 400u);
+}
+
+// Pictures are decoded into room already made: the cache and what is being decoded for it stay within
+// the budget together, whether a frame decodes several pictures at once or one.
+TEST(Renderer, MakesRoomInTheCacheBeforeItDecodesPictures) {
+  TempFolder res;
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"}) res.plain(name, 64, 64, 0xff3366ccu);
+  platform::Pictures pictures{res.path()};
+  SilentAudio silent;
+  Engine engine{pictures, silent, 1};
+  auto target = platform::Headless::open(800, 480);
+  // Two pictures and a half: each is drawn from its half-size copy, 36 x 36 with its pad.
+  constexpr std::size_t kBudget = 13'000;
+  platform::Renderer renderer{target->renderer(), engine.root(), pictures, engine.stageSize, kBudget};
+  std::vector<std::size_t> cached;  // the cache's bytes as each picture was begun
+  renderer.pictureMade = [&](const std::string&, int) { cached.push_back(renderer.cacheBytes()); };
+  GroupRef shown;
+  auto show = [&](std::initializer_list<const char*> names) {
+    if (shown) shown->removeSelf();
+    shown = engine.display.group(&engine.scenesLayer());
+    double x = 100;
+    for (const char* name : names) engine.display.image(shown.get(), name, x += 100, 200);
+    renderer.drawIfChanged();
+  };
+  const std::size_t one = renderer.pictureLevelBytes("a.png", 1);
+  show({"a.png", "b.png"});
+  show({"c.png", "d.png"});  // two at once, with the cache nearly full
+  show({"e.png"});           // and one alone
+  ASSERT_EQ(cached.size(), 5u);
+  EXPECT_LE(cached[2] + 2 * one, kBudget);
+  EXPECT_LE(cached[4] + one, kBudget);
+  EXPECT_LE(renderer.cacheBytes(), kBudget);
 }
