@@ -17,7 +17,8 @@ Preloader::Preloader(engine::Engine& engine, Pictures& pictures, Renderer& rende
   engine_.scenes.expected = [this](const std::string& scene) { expect(scene); };
   renderer_.beforeDraw = [this] { beforeDraw(); };
   renderer_.pictureMade = [this](const std::string& path, int level) {
-    remember(engine_.scenes.currentName(), path, {level, level});
+    // While scenes change, a frame draws the one leaving too: its pictures are not the new one's.
+    if (!engine_.scenes.changing()) remember(engine_.scenes.currentName(), path, {level, level});
   };
 }
 
@@ -64,11 +65,14 @@ void Preloader::beforeDraw() {
 
 // Pictures waiting hidden or transparent, to be shown soon: at the size they stand at when first
 // seen, and at the size their own scale would give at 1, where an entrance grows them from nothing.
+// Scenes left and kept built wait hidden too, but theirs are not.
 void Preloader::lookOverStage() {
   if (!engine_.root()) return;
+  const engine::Scene* current = engine_.scenes.current();
   const std::string scene = engine_.scenes.currentName();
   forEachPicture(*engine_.root(), true,
                  [&](const engine::Image& image, const engine::Affine& stage, const engine::Affine& parent) {
+                   if (const engine::Scene* owner = engine::sceneOf(image); owner && owner != current) return;
                    // Once a visit: what the cache lets go later is not fought for.
                    if (!lookedAt_.insert(image.path).second) return;
                    const auto size = pictures_.picture(image.path);
@@ -104,9 +108,7 @@ void Preloader::ask(const std::string& path, Levels levels, std::size_t& budget)
     // One the cache has already is kept there, as if the page drew it.
     if (renderer_.holdPictureLevel(path, level) || asked_.count(Renderer::levelKey(path, level))) continue;
     first = std::min(first, level), last = std::max(last, level);
-    const double w = size.width * kPixelsPerUnit / (1 << level) + 2 * kPad;
-    const double h = size.height * kPixelsPerUnit / (1 << level) + 2 * kPad;
-    bytes += static_cast<std::size_t>(w * h * 4);
+    bytes += renderer_.pictureLevelBytes(path, level);
   }
   if (first > last || bytes > budget) return;
   budget -= bytes;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "fixtures.hpp"
@@ -26,12 +27,20 @@ class Page : public Scene {
   ImageRef star;
 };
 
+// Another scene, left before the page comes and kept built, hidden.
+class Other : public Scene {
+ public:
+  using Scene::Scene;
+  void create() override { engine().display.image(&view(), "other.png", 400, 240); }
+};
+
 // The app's drawing at 1280 x 800, with or without a preloader, and the picture levels the renderer
 // had to make itself.
 struct Drawing {
   explicit Drawing(const TempFolder& res, bool preloading, platform::Preloader::Options options = {})
       : pictures(res.path()), target(platform::Headless::open(1280, 800)) {
     engine.scenes.add("page", [](Engine& e) { return std::make_unique<Page>(e); });
+    engine.scenes.add("other", [](Engine& e) { return std::make_unique<Other>(e); });
     if (preloading)
       preloader = std::make_unique<platform::Preloader>(engine, pictures, renderer,
                                                         res / platform::kPagePicturesFile, options);
@@ -61,6 +70,7 @@ struct Resources : TempFolder {
     picture("backdrop.png", 400, 240, [](int x, int y) { return 0xff000000u | ((x * 0x10101u) ^ (y << 8)); });
     picture("ball.png", 64, 64, [](int x, int y) { return (x + y) % 7 ? 0xffff4000u : 0x80ffffffu; });
     picture("star.png", 100, 100, [](int x, int) { return x < 50 ? 0xffffff00u : 0x00000000u; });
+    plain("other.png", 400, 240, 0xff20a040u);
   }
   // The list as the page player writes it: the ball was drawn from its natural size to a quarter.
   void list(const std::string& text) const {
@@ -167,4 +177,30 @@ TEST(TextureCache, AnEntryMadeAheadGoesLastUntilItIsFirstUsed) {
   cache.beginFrame();
   EXPECT_TRUE(cache.spare("k"));
   EXPECT_EQ(cache.spared(), 0u);
+}
+
+// What the page is remembered to show is its own: not the pictures of a scene it fades in over, nor
+// those of a scene kept built and hidden.
+TEST(Preloader, APageIsNotGivenThePicturesOfOtherScenes) {
+  Resources res;
+  res.list("");
+  Drawing s(res, true);
+  s.engine.scenes.go("other");
+  s.frame();
+  s.renderer.resetTextures();  // so the fade draws the other scene's picture anew
+  s.engine.scenes.expect("page");
+  s.engine.scenes.go("page", {Effect::CrossFade, std::chrono::milliseconds(300)});
+  for (int i = 0; i < 30; ++i) s.frame();
+  ASSERT_FALSE(s.engine.scenes.changing());
+  ASSERT_NE(std::find(s.made.begin(), s.made.end(), "other.png@0"), s.made.end());
+
+  // The page has been looked over, with the other scene built behind it; expected again, it gets
+  // what it showed.
+  s.engine.scenes.removeAll();
+  s.renderer.resetTextures();
+  s.engine.scenes.expect("page");
+  s.preloader->finish();
+  s.frame();
+  EXPECT_TRUE(s.renderer.hasPictureLevel("backdrop.png", 0)) << "the page's own";
+  EXPECT_FALSE(s.renderer.hasPictureLevel("other.png", 0));
 }
