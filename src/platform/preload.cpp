@@ -46,6 +46,10 @@ void Preloader::beforeDraw() {
     asked_.erase(Renderer::levelKey(made.path, made.level));
     renderer_.keepPictureLevel(made.path, made.level, std::move(made.surface));
   }
+  // The cache keeps room for what is being made, so that the two stay within its budget together.
+  while (!making_.empty() && !asked_.count(Renderer::levelKey(making_.front().path, making_.front().last)))
+    making_.pop_front();
+  renderer_.makeRoom(beingMade());
   const engine::Scene* scene = engine_.scenes.current();
   if (scene != looked_) {
     looked_ = scene;
@@ -113,7 +117,16 @@ void Preloader::ask(const std::string& path, Levels levels, std::size_t& budget)
   if (first > last || bytes > budget) return;
   budget -= bytes;
   for (int level = first; level <= last; ++level) asked_.insert(Renderer::levelKey(path, level));
+  making_.push_back({path, last, bytes});
+  if (making_.size() <= static_cast<std::size_t>(options_.threads)) renderer_.makeRoom(beingMade());
   preparer_.ask({path, first, last, renderer_.drawsOnCpu()});
+}
+
+std::size_t Preloader::beingMade() const {
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < making_.size() && i < static_cast<std::size_t>(options_.threads); ++i)
+    bytes += making_[i].bytes;
+  return bytes;
 }
 
 void Preloader::remember(const std::string& scene, const std::string& path, Levels levels) {

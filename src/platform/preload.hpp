@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -53,6 +54,8 @@ class Preloader {
   bool idle() const { return preparer_.idle(); }
   // Waits until what was asked for is made; the next frame stores it.
   void finish() { preparer_.finish(); }
+  // Bytes of the pictures being made now, for which the cache keeps room.
+  std::size_t beingMade() const;
 
  private:
   struct Levels {
@@ -74,6 +77,12 @@ class Preloader {
   // The picture levels each scene showed in this run, in the order first seen.
   std::map<std::string, std::vector<std::pair<std::string, Levels>>> seen_;
   std::unordered_set<std::string> asked_;  // level keys asked for and not yet stored
+  struct Job {
+    std::string path;
+    int last = 0;
+    std::size_t bytes = 0;
+  };
+  std::deque<Job> making_;  // asked for and not yet stored, in the order asked
   PicturePreparer preparer_;
   std::string lastExpected_;
   std::set<std::string> expectedOnce_;        // pages are looked over; the menu and the rest are not

@@ -94,6 +94,8 @@ class Renderer {
   // spareNoLonger() when another page is coming.
   void keepPictureLevel(const std::string& path, int level, SurfacePtr prepared);
   void spareNoLonger() { cache_.spareNoLonger(); }
+  // Evicts from the cache so that pictures of so many bytes, being made elsewhere, fit beside it.
+  void makeRoom(std::size_t bytes) { cache_.makeRoom(bytes); }
   // About the bytes of a picture level in the cache; 0 for a picture that is not there.
   std::size_t pictureLevelBytes(const std::string& path, int level);
   // The half-size copy drawn for a picture of pw x ph pixels shrunk by shrink texels an output pixel.

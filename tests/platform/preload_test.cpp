@@ -204,3 +204,30 @@ TEST(Preloader, APageIsNotGivenThePicturesOfOtherScenes) {
   EXPECT_TRUE(s.renderer.hasPictureLevel("backdrop.png", 0)) << "the page's own";
   EXPECT_FALSE(s.renderer.hasPictureLevel("other.png", 0));
 }
+
+// While a coming page's pictures are made, the cache keeps room for the one being made: the two stay
+// within its budget together.
+TEST(Preloader, TheCacheKeepsRoomForThePictureBeingMade) {
+  Resources res;
+  res.list("page backdrop.png 3 2 2\n");
+  platform::Pictures pictures(res.path());
+  SilentAudio silent;
+  Engine engine{pictures, silent, 1};
+  engine.scenes.add("other", [](Engine& e) { return std::make_unique<Other>(e); });
+  engine.scenes.add("page", [](Engine& e) { return std::make_unique<Page>(e); });
+  auto target = platform::Headless::open(1280, 800);
+  constexpr std::size_t kBudget = 500'000;  // the other scene's picture or the backdrop, 394 kB each
+  platform::Renderer renderer{target->renderer(), engine.root(), pictures, engine.stageSize, kBudget};
+  platform::Preloader preloader(engine, pictures, renderer, res / platform::kPagePicturesFile);
+  engine.scenes.go("other");
+  renderer.drawIfChanged();
+  ASSERT_GT(renderer.cacheBytes(), kBudget / 2);
+
+  engine.scenes.expect("page");
+  EXPECT_EQ(preloader.beingMade(), renderer.pictureLevelBytes("backdrop.png", 0));
+  EXPECT_LE(renderer.cacheBytes() + preloader.beingMade(), kBudget);
+  preloader.finish();
+  renderer.drawIfChanged();
+  EXPECT_EQ(preloader.beingMade(), 0u);
+  EXPECT_TRUE(renderer.hasPictureLevel("backdrop.png", 0));
+}
