@@ -54,7 +54,7 @@ void Preloader::beforeDraw() {
   if (scene != looked_) {
     looked_ = scene;
     lookedAt_.clear();
-    lookBudget_ = options_.budget / 2;
+    lookBudget_ = options_.lookBudget;
     nextLook_ = engine_.now();
     framesShown_ = 0;
   }

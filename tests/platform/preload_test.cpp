@@ -119,6 +119,7 @@ TEST(Preloader, APageGetsNoMoreThanItsBudgetAndAPictureOfAnEarlierVisitComesBack
   res.list("page backdrop.png 3 2 2\npage ball.png 1 4 4\n");
   platform::Preloader::Options options;
   options.budget = 100'000;  // the ball, not the backdrop of 390 kB
+  options.lookBudget = 50'000;
   Drawing s(res, true, options);
   s.engine.scenes.expect("page");
   s.preloader->finish();
@@ -230,4 +231,23 @@ TEST(Preloader, TheCacheKeepsRoomForThePictureBeingMade) {
   renderer.drawIfChanged();
   EXPECT_EQ(preloader.beingMade(), 0u);
   EXPECT_TRUE(renderer.hasPictureLevel("backdrop.png", 0));
+}
+
+// The largest pages show backgrounds, the page's frame and its curtains in every play: more than half
+// the cache at 1280 x 800, and all of it is made ahead.
+TEST(Preloader, APageOfLargeBackgroundsIsMadeWhole) {
+  Resources res;
+  std::string list;
+  for (int i = 1; i <= 4; ++i) {  // 10.9 MB each with the pad
+    const std::string name = "wall" + std::to_string(i) + ".png";
+    res.plain(name, 1700, 1600, 0xff806040u + static_cast<std::uint32_t>(i));
+    list += "page " + name + " 3 1 1\n";
+  }
+  res.list(list);
+  Drawing s(res, true);
+  s.engine.scenes.expect("page");
+  s.preloader->finish();
+  s.frame();
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_TRUE(s.renderer.hasPictureLevel("wall" + std::to_string(i) + ".png", 0)) << i;
 }
