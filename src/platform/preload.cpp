@@ -117,7 +117,9 @@ void Preloader::ask(const std::string& path, Levels levels, std::size_t& budget)
   if (first > last || bytes > budget) return;
   budget -= bytes;
   for (int level = first; level <= last; ++level) asked_.insert(Renderer::levelKey(path, level));
-  making_.push_back({path, last, bytes});
+  // What making it holds at most: the levels, and the picture decoded whole, in two copies while it
+  // is converted and padded.
+  making_.push_back({path, last, bytes + renderer_.pictureLevelBytes(path, 0)});
   if (making_.size() <= static_cast<std::size_t>(options_.threads)) renderer_.makeRoom(beingMade());
   preparer_.ask({path, first, last, renderer_.drawsOnCpu()});
 }

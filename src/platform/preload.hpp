@@ -55,7 +55,7 @@ class Preloader {
   bool idle() const { return preparer_.idle(); }
   // Waits until what was asked for is made; the next frame stores it.
   void finish() { preparer_.finish(); }
-  // Bytes of the pictures being made now, for which the cache keeps room.
+  // Bytes that making the pictures in hand holds, for which the cache keeps room.
   std::size_t beingMade() const;
 
  private:

@@ -424,7 +424,7 @@ CachedTexture* Renderer::store(const std::string& key, SurfacePtr surface, doubl
 
 CachedTexture* Renderer::pictureLevel(const std::string& key, const std::string& path, int level) {
   if (auto* hit = cache_.find(key)) return hit;
-  cache_.makeRoom(pictureLevelBytes(path, level));
+  cache_.makeRoom(pictureLevelBytes(path, level) + pictureLevelBytes(path, 0));
   if (pictureMade) pictureMade(path, level);
   SurfacePtr s = pictures_.decode(path);
   for (int i = 0; i < level && s; ++i) s = halve(*s);
@@ -468,9 +468,18 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
     jobs.push_back({std::move(p.key), img.path, p.level, nullptr});
   }
   if (jobs.size() < 2) return;
-  // Room first: the cache and the pictures being decoded for it stay within its budget together.
+  const std::size_t others =
+      std::min<std::size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) - 1;
+  // Room first: the cache and the pictures being decoded for it stay within its budget together,
+  // the levels made and, for each thread, a picture decoded whole in hand.
   std::size_t incoming = 0;
-  for (const auto& job : jobs) incoming += pictureLevelBytes(job.path, job.level);
+  std::vector<std::size_t> whole;
+  for (const auto& job : jobs) {
+    incoming += pictureLevelBytes(job.path, job.level);
+    whole.push_back(pictureLevelBytes(job.path, 0));
+  }
+  std::sort(whole.rbegin(), whole.rend());
+  for (std::size_t k = 0; k <= others; ++k) incoming += whole[k];
   cache_.makeRoom(incoming);
   if (pictureMade)
     for (const auto& job : jobs) pictureMade(job.path, job.level);
@@ -484,8 +493,6 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
       jobs[i].surface = std::move(s);
     }
   };
-  const std::size_t others =
-      std::min<std::size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) - 1;
   std::vector<std::thread> threads;
   for (std::size_t k = 0; k < others; ++k) threads.emplace_back(work);
   work();

@@ -78,7 +78,8 @@ class Renderer {
 
   // For getting pictures ready before a frame needs them (preload.hpp). beforeDraw runs on the
   // drawing thread at the start of every frame, drawn or not; pictureMade hears of each picture level
-  // the renderer had to decode itself, as it starts, when the cache has made room for it.
+  // the renderer had to decode itself, as it starts, when the cache has made room for it and for the
+  // picture decoded whole on the way.
   std::function<void()> beforeDraw;
   std::function<void(const std::string& path, int level)> pictureMade;
   bool drawsOnCpu() const { return cpu_; }

@@ -217,15 +217,16 @@ TEST(Preloader, TheCacheKeepsRoomForThePictureBeingMade) {
   engine.scenes.add("other", [](Engine& e) { return std::make_unique<Other>(e); });
   engine.scenes.add("page", [](Engine& e) { return std::make_unique<Page>(e); });
   auto target = platform::Headless::open(1280, 800);
-  constexpr std::size_t kBudget = 500'000;  // the other scene's picture or the backdrop, 394 kB each
+  constexpr std::size_t kBudget =
+      1'000'000;  // 394 kB for the other scene's picture, twice as much to make the backdrop
   platform::Renderer renderer{target->renderer(), engine.root(), pictures, engine.stageSize, kBudget};
   platform::Preloader preloader(engine, pictures, renderer, res / platform::kPagePicturesFile);
   engine.scenes.go("other");
   renderer.drawIfChanged();
-  ASSERT_GT(renderer.cacheBytes(), kBudget / 2);
+  ASSERT_GT(renderer.cacheBytes(), kBudget / 3);
 
   engine.scenes.expect("page");
-  EXPECT_EQ(preloader.beingMade(), renderer.pictureLevelBytes("backdrop.png", 0));
+  EXPECT_EQ(preloader.beingMade(), 2 * renderer.pictureLevelBytes("backdrop.png", 0)) << "decoded and made";
   EXPECT_LE(renderer.cacheBytes() + preloader.beingMade(), kBudget);
   preloader.finish();
   renderer.drawIfChanged();
