@@ -6,8 +6,8 @@
 // them, and handed to the renderer's cache at the start of a frame. Pictures a page holds hidden, to
 // show later, are found by a look over the expected pages every quarter of a second.
 //
-// Bounded: a page gets at most `budget` bytes of pictures made ahead when it is expected, three
-// fifths of the renderer's cache by default, and `lookBudget` more for what the looks find; the
+// Bounded: a page gets at most `budget` bytes of pictures made ahead when it is expected, two
+// thirds of the renderer's cache by default, and `lookBudget` more for what the looks find; the
 // cache spares at most half of itself for a coming page, so that the page on screen keeps the rest.
 
 #include <chrono>
@@ -32,8 +32,8 @@ class Preloader {
  public:
   struct Options {
     // Bytes made ahead of a page when it is expected: the pictures every play of it shows, its
-    // backgrounds and curtains, take most of it, up to 47 MiB at 1280 x 800.
-    std::size_t budget = Renderer::kDefaultBudget * 3 / 5;
+    // backgrounds and curtains, take most of it, up to 51 MiB at 1280 x 800.
+    std::size_t budget = Renderer::kDefaultBudget * 2 / 3;
     std::size_t lookBudget = Renderer::kDefaultBudget / 4;  // for what a look finds on it
     int threads = 1;  // a page's pictures take a fraction of the seconds its closing lasts
     engine::Duration lookEvery = std::chrono::milliseconds(250);  // of virtual time
