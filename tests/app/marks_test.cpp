@@ -99,8 +99,8 @@ TEST(Marks, FractionBarsHaveAPaleEdgeOnTheDarkPanel) {
   EXPECT_EQ(bars, 3);
 }
 
-// The question mark is drawn as heavily as the numerals it stands among: the letters' own, smaller
-// and thinner, had about 0.6 of a numeral's outline.
+// The question mark is drawn as heavily as the numerals it stands among: printed as small and as
+// thinly outlined as the letters of its set, it had about 0.6 of a numeral's dark outline.
 TEST(Marks, TheSumsQuestionMarkIsAsHeavyAsItsNumerals) {
   auto ink = [](int r, int g, int b) { return r < 70 && g < 60 && b < 110; };
   for (const char* scene : {"scripts.play3", "scripts.play4"}) {

@@ -56,9 +56,7 @@ void PictureSum::buildSentence() {
   }
   equal_ = sign(imgs.bang, ect.bang, game_.signScale);
   order.push_back(equal_);
-  // The digits' own question mark, not the letters': it shares the numerals' height, weight and
-  // outline, where the letter set's is drawn smaller and thinner beside them.
-  hoi_ = engine().display.image(sentence.get(), imgs.num.hoi);
+  hoi_ = engine().display.image(sentence.get(), imgs.alph[32]);
   hoi_->setScale(0.5 * g.dxSacle, 0.5 * g.dySacle);
   explore(hoi_, game_.questionPops ? ect.pop : nullptr, Channel::Any);
   order.push_back(hoi_);

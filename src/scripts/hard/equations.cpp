@@ -144,8 +144,7 @@ void EquationChoice::build() {
     if (t != hiddenNumber_) sayOnTap(t, numberSound(t->num), Channel::Explore);
   if (eq_.hidden == Hidden::ATerm) sayOnTap(kq_, numberSound(kq_->num), Channel::Explore);
 
-  // The digits' own question mark, as heavy as the numbers it stands among.
-  hoi_ = engine().display.image(row_.get(), imgs.num.hoi, hiddenNumber_->x, 200);
+  hoi_ = engine().display.image(row_.get(), imgs.alph[32], hiddenNumber_->x, 200);
   hoi_->setScale(eq_.signScale * app().global.dxSacle, eq_.signScale * app().global.dySacle);
   onTap(
       hoi_, [this] { eff().click(hoi_, {.time = 50}); }, Tap::Explore);

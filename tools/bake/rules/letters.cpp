@@ -10,6 +10,7 @@ namespace bake::rules {
 namespace {
 
 constexpr Rgb kPaleGrey{0.85, 0.87, 0.91};
+constexpr double kNumeralWeight = 1.25;  // a digit's outline over a letter's, at one height
 
 struct Punctuation {
   const char* name;
@@ -38,6 +39,10 @@ void letterSet(const Paths& paths, Pictures& out, bool large, double h, double o
   double inkSum = 0;
   for (const auto& t : letters) inkSum += measure(t, fit.size).w;
   const double k = std::min(1.0, (meanWidth - 2 * pad) / (inkSum / static_cast<double>(letters.size())));
+  // The question mark stands in for a number on many pages, among numerals: it keeps the set's full
+  // size and is outlined as heavily as a digit of its height, where the letters are printed smaller.
+  const SetFit numeralFit = fit;
+  const TextStyle numeralStyle{fit.size, outline * kNumeralWeight, kWhite, kPaleGrey, kInk};
   fit.baseline = h / 2 + (fit.baseline - h / 2) * k;
   fit.size *= k;
   const TextStyle style{fit.size, outline, kWhite, kPaleGrey, kInk};
@@ -51,11 +56,14 @@ void letterSet(const Paths& paths, Pictures& out, bool large, double h, double o
   for (const auto& p : kPunctuation) {
     const std::string t = p.text;
     // The blank spaces words by about a third of a letter height.
-    // The question mark stands in for a number on many pages, where it is a target: as wide as a digit.
-    const double w = t.empty()                       ? h * 0.32
-                     : p.name == std::string("_hoi") ? std::max(widthOf(t), h * 0.62)
-                                                     : widthOf(t);
-    offer(out, punctuationPath(p.name, large), textPicture(paths, t, w, h, fit, style, recipe));
+    // The question mark is a target where it stands for a number: as wide as a digit.
+    const double w = t.empty() ? h * 0.32
+                     : p.name == std::string("_hoi")
+                         ? std::max(measure(t, numeralFit.size).w + 2 * pad + 2 * outline, h * 0.62)
+                         : widthOf(t);
+    const bool numeral = p.name == std::string("_hoi");
+    offer(out, punctuationPath(p.name, large),
+          textPicture(paths, t, w, h, numeral ? numeralFit : fit, numeral ? numeralStyle : style, recipe));
   }
 }
 
