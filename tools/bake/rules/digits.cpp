@@ -7,7 +7,7 @@ namespace bake::rules {
 namespace {
 
 constexpr Rgb kAmber{1.0, 0.72, 0.13};
-constexpr Rgb kAmberDeep{0.98, 0.55, 0.05};
+constexpr Rgb kAmberDeep{1.0, 0.62, 0.08};
 constexpr Rgb kPaleGrey{0.84, 0.86, 0.90};
 
 void digitSet(const Paths& paths, Pictures& out, const std::string& folder, double w, double h, double colonW,
