@@ -36,15 +36,11 @@ struct NotYet {
   const char* folder;
 };
 constexpr NotYet kNotYet[] = {
-    {"scripts.play1", "imgs/shape/"},          {"scripts.play3", "imgs/shape/"},
-    {"scripts.play3", "imgs/vocabulary/"},     {"scripts.play4", "imgs/shape/"},
-    {"scripts.play4", "imgs/vocabulary/"},     {"scripts.play5", "imgs/shape/"},
-    {"scripts.play9", "imgs/number/large/"},   {"scripts.play10", "imgs/shape/"},
-    {"scripts.play14", "imgs/shape/"},         {"scripts.play14", "imgs/vocabulary/"},
-    {"scripts.play21", "imgs/shape/"},         {"scripts.play40", "imgs/number/small/"},
-    {"scripts.play41", "imgs/number/small/"},  {"scripts.play_1", "imgs/shape/"},
-    {"scripts.play_21", "imgs/number/small/"}, {"scripts.play_21", "imgs/shape/"},
-    {"scripts.play_24", "imgs/vocabulary/"},
+    {"scripts.play1", "imgs/shape/"},   {"scripts.play3", "imgs/shape/"},
+    {"scripts.play4", "imgs/shape/"},   {"scripts.play5", "imgs/shape/"},
+    {"scripts.play10", "imgs/shape/"},  {"scripts.play14", "imgs/shape/"},
+    {"scripts.play_1", "imgs/shape/"},  {"scripts.play_21", "imgs/number/small/"},
+    {"scripts.play_21", "imgs/shape/"},
 };
 bool notYet(const std::string& scene, const std::string& picture) {
   return std::any_of(std::begin(kNotYet), std::end(kNotYet),

@@ -20,10 +20,6 @@ constexpr double kDark = 12, kLight = 6, kLine = 2, kShadow = 3;
 
 // The bodies are shrunk about the centre so that the rim and the shadow stay on the canvas: the
 // widest bodies come out about a tenth smaller than the canvas allows without a rim.
-// The rim's ink is deeper than the printed text's: against the answer panel's mid-dark colours a
-// band of the text's ink is not dark enough by itself.
-constexpr Rgb kRimInk{0.04, 0.03, 0.09};
-
 constexpr double kReach = kMid - 1 - kShadow - kDark - kLight - kLine;
 
 using Polygon = std::vector<std::pair<double, double>>;  // empty: the circle
@@ -86,7 +82,7 @@ Picture lower(const Polygon& p) {
                    cairo_stroke_preserve(cr);
                    cairo_fill(cr);
                    outline(cr, p);
-                   cairo_set_source_rgb(cr, kRimInk.r, kRimInk.g, kRimInk.b);
+                   cairo_set_source_rgb(cr, kInk.r, kInk.g, kInk.b);
                    cairo_stroke_preserve(cr);
                    cairo_fill(cr);
                    outline(cr, p);
@@ -96,7 +92,7 @@ Picture lower(const Polygon& p) {
                    // A thin dark line between the light band and the body: a light band blending
                    // straight into a grey body would pass through the colour of a pale page.
                    outline(cr, p);
-                   cairo_set_source_rgb(cr, kRimInk.r, kRimInk.g, kRimInk.b);
+                   cairo_set_source_rgb(cr, kInk.r, kInk.g, kInk.b);
                    cairo_set_line_width(cr, 2 * kLine);
                    cairo_stroke(cr);
                    return s;
