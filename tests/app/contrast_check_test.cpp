@@ -29,9 +29,9 @@ namespace {
 constexpr double kFloor = 3.0;
 
 // Items that do not meet the floor yet, by page and picture folder: number discs shown very small
-// (connector dots, fruit numbers and their digits) or large on the darkest panels, where the disc's
-// bands are too narrow or too far in to make a layer of their own. They are counted and printed,
-// and the floor holds for everything else. Mend one and take its row away.
+// (connector dots) or large on the darkest panels, where the disc's bands are too narrow or too far
+// in to make a layer of their own. They are counted and printed, and the floor holds for
+// everything else. Mend one and take its row away.
 struct NotYet {
   const char* scene;
   const char* folder;
@@ -39,8 +39,6 @@ struct NotYet {
 constexpr NotYet kNotYet[] = {
     {"scripts.play10", "imgs/shape/"},
     {"scripts.play_1", "imgs/shape/"},
-    {"scripts.play_21", "imgs/number/small/"},
-    {"scripts.play_21", "imgs/shape/"},
 };
 bool notYet(const std::string& scene, const std::string& picture) {
   return std::any_of(std::begin(kNotYet), std::end(kNotYet),
