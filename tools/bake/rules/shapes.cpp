@@ -108,13 +108,19 @@ Picture lower(const Polygon& p) {
 }
 
 Picture upper(const Polygon& p) {
-  return Picture{{}, "shape upper v2|" + describe(p), [p] {
+  return Picture{{}, "shape upper v3|" + describe(p), [p] {
                    Surface s = newSurface(kCanvas, kCanvas);
                    Context c = unitContext(s);
                    cairo_t* cr = c.get();
                    outline(cr, p);
-                   cairo_pattern_t* g = cairo_pattern_create_linear(0, 10, 0, kCanvas - 10);
+                   // The disc is lit from the upper left: white over most of it, so that its tint
+                   // shows at full strength, greying only towards the far edge.
+                   const double lit = kMid - 0.35 * kDiscReach;
+                   cairo_pattern_t* g =
+                       p.empty() ? cairo_pattern_create_radial(lit, lit, 0, lit, lit, 1.35 * kDiscReach)
+                                 : cairo_pattern_create_linear(0, 10, 0, kCanvas - 10);
                    cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
+                   if (p.empty()) cairo_pattern_add_color_stop_rgb(g, 0.6, 1, 1, 1);
                    cairo_pattern_add_color_stop_rgb(g, 1, 0.86, 0.87, 0.90);
                    cairo_set_source(cr, g);
                    cairo_fill(cr);
