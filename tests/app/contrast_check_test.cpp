@@ -28,23 +28,17 @@ namespace {
 
 constexpr double kFloor = 3.0;
 
-// Items that do not meet the floor yet, by page and picture folder: mostly number discs and answers
-// on the answer panel's mid-dark colours, where neither a dark rim nor a light body stands out. They
-// are counted and printed, and the floor holds for everything else. Mend one and take its row away.
+// Items that do not meet the floor yet, by page and picture folder: number discs shown very small
+// (connector dots) or large on the darkest panels, where the disc's bands are too narrow or too far
+// in to make a layer of their own. They are counted and printed, and the floor holds for
+// everything else. Mend one and take its row away.
 struct NotYet {
   const char* scene;
   const char* folder;
 };
 constexpr NotYet kNotYet[] = {
-    {"scripts.play1", "imgs/shape/"},          {"scripts.play3", "imgs/shape/"},
-    {"scripts.play3", "imgs/vocabulary/"},     {"scripts.play4", "imgs/shape/"},
-    {"scripts.play4", "imgs/vocabulary/"},     {"scripts.play5", "imgs/shape/"},
-    {"scripts.play9", "imgs/number/large/"},   {"scripts.play10", "imgs/shape/"},
-    {"scripts.play14", "imgs/shape/"},         {"scripts.play14", "imgs/vocabulary/"},
-    {"scripts.play21", "imgs/shape/"},         {"scripts.play40", "imgs/number/small/"},
-    {"scripts.play41", "imgs/number/small/"},  {"scripts.play_1", "imgs/shape/"},
-    {"scripts.play_21", "imgs/number/small/"}, {"scripts.play_21", "imgs/shape/"},
-    {"scripts.play_24", "imgs/vocabulary/"},
+    {"scripts.play10", "imgs/shape/"},
+    {"scripts.play_1", "imgs/shape/"},
 };
 bool notYet(const std::string& scene, const std::string& picture) {
   return std::any_of(std::begin(kNotYet), std::end(kNotYet),

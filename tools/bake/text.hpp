@@ -11,7 +11,9 @@ struct Rgb {
   double r, g, b;  // 0..1
 };
 
-inline constexpr Rgb kInk{0.16, 0.11, 0.30};  // the dark outline of all printed text
+// The dark outline of all printed text and of the shapes: deep enough to stand out by itself from
+// the answer panel's mid-dark colours.
+inline constexpr Rgb kInk{0.04, 0.03, 0.09};
 inline constexpr Rgb kWhite{1, 1, 1};
 
 struct TextStyle {

@@ -7,7 +7,7 @@ namespace bake::rules {
 namespace {
 
 constexpr Rgb kAmber{1.0, 0.72, 0.13};
-constexpr Rgb kAmberDeep{0.98, 0.55, 0.05};
+constexpr Rgb kAmberDeep{1.0, 0.62, 0.08};
 constexpr Rgb kPaleGrey{0.84, 0.86, 0.90};
 
 void digitSet(const Paths& paths, Pictures& out, const std::string& folder, double w, double h, double colonW,
@@ -65,9 +65,10 @@ void addDigits(const Paths& paths, Pictures& out) {
   // 74 wide, so that a digit shown at half size is still a target of 37 units. The outlines are
   // heavy because pages show these digits small (a disc of 40 shows small digits about 22 units
   // tall): the outline must still be two or three pixels wide there to part a white digit from a
-  // pale disc or tile.
+  // pale disc or tile. The small digits' outline is a little narrower: shown large on a dark disc,
+  // a narrow digit ("1") must still show more of its white body than of its outline.
   digitSet(paths, out, "imgs/number/large/", 74, 110, 30, 8, 2);
-  digitSet(paths, out, "imgs/number/small/", 42, 64, 20, 6, 1);
+  digitSet(paths, out, "imgs/number/small/", 42, 64, 20, 5.25, 1.75);
 
   // Every bar, outline included, keeps 14 clear of the canvas edges.
   constexpr double lo = 14 + kBar / 2 + kSignOutline, hi = kSign - lo, mid = kSign / 2;

@@ -28,7 +28,7 @@ void addRims(const Paths& paths, Pictures& out);
 struct RimStyle {
   double full, ease, darkness;
 };
-inline constexpr RimStyle kPictureRim{6.0, 2.5, 0.25};
+inline constexpr RimStyle kPictureRim{6.0, 2.5, 0.10};
 inline constexpr RimStyle kFadedPictureRim{6.0, 2.5, 0.32};
 void addRim(const Surface& s, const RimStyle& style);
 

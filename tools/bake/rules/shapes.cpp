@@ -22,6 +22,13 @@ constexpr double kDark = 12, kLight = 6, kLine = 2, kShadow = 3;
 // widest bodies come out about a tenth smaller than the canvas allows without a rim.
 constexpr double kReach = kMid - 1 - kShadow - kDark - kLight - kLine;
 
+// The circle is mostly a number disc, on the answer panel at a fifth of its size and at a half, on
+// pale, mid-dark and dark panels alike: its bands are wider, into its body, so that at a fifth of
+// the size the dark band is still a few pixels of deep ink and the light band a few of clean light.
+// Its body comes out about a seventh smaller across than the other shapes'.
+constexpr double kDiscDark = 14, kDiscLight = 14;
+constexpr double kDiscReach = kMid - 1 - kShadow - kDiscDark - kDiscLight - kLine;
+
 using Polygon = std::vector<std::pair<double, double>>;  // empty: the circle
 
 Polygon regular(int sides, double radius, double turnDegrees) {
@@ -55,7 +62,7 @@ Polygon fitted(Polygon p) {
 void outline(cairo_t* cr, const Polygon& p, double dy = 0) {
   if (p.empty()) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, kMid, kMid + dy, kReach, 0, 2 * M_PI);
+    cairo_arc(cr, kMid, kMid + dy, kDiscReach, 0, 2 * M_PI);
     return;
   }
   cairo_move_to(cr, p[0].first, p[0].second + dy);
@@ -70,7 +77,8 @@ std::string describe(const Polygon& p) {
 }
 
 Picture lower(const Polygon& p) {
-  return Picture{{}, "shape lower v3|" + describe(p), [p] {
+  const double dark = p.empty() ? kDiscDark : kDark, light = p.empty() ? kDiscLight : kLight;
+  return Picture{{}, "shape lower v5|" + describe(p), [p, dark, light] {
                    Surface s = newSurface(kCanvas, kCanvas);
                    Context c = unitContext(s);
                    cairo_t* cr = c.get();
@@ -78,7 +86,7 @@ Picture lower(const Polygon& p) {
                    // Strokes are centred on the edge: each shows half its width outside the body.
                    outline(cr, p, kShadow);
                    cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
-                   cairo_set_line_width(cr, 2 * (kDark + kLight + kLine));
+                   cairo_set_line_width(cr, 2 * (dark + light + kLine));
                    cairo_stroke_preserve(cr);
                    cairo_fill(cr);
                    outline(cr, p);
@@ -87,7 +95,7 @@ Picture lower(const Polygon& p) {
                    cairo_fill(cr);
                    outline(cr, p);
                    cairo_set_source_rgb(cr, 0.96, 0.96, 0.97);
-                   cairo_set_line_width(cr, 2 * (kLight + kLine));
+                   cairo_set_line_width(cr, 2 * (light + kLine));
                    cairo_stroke(cr);
                    // A thin dark line between the light band and the body: a light band blending
                    // straight into a grey body would pass through the colour of a pale page.
@@ -100,13 +108,19 @@ Picture lower(const Polygon& p) {
 }
 
 Picture upper(const Polygon& p) {
-  return Picture{{}, "shape upper v1|" + describe(p), [p] {
+  return Picture{{}, "shape upper v3|" + describe(p), [p] {
                    Surface s = newSurface(kCanvas, kCanvas);
                    Context c = unitContext(s);
                    cairo_t* cr = c.get();
                    outline(cr, p);
-                   cairo_pattern_t* g = cairo_pattern_create_linear(0, 10, 0, kCanvas - 10);
+                   // The disc is lit from the upper left: white over most of it, so that its tint
+                   // shows at full strength, greying only towards the far edge.
+                   const double lit = kMid - 0.35 * kDiscReach;
+                   cairo_pattern_t* g =
+                       p.empty() ? cairo_pattern_create_radial(lit, lit, 0, lit, lit, 1.35 * kDiscReach)
+                                 : cairo_pattern_create_linear(0, 10, 0, kCanvas - 10);
                    cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
+                   if (p.empty()) cairo_pattern_add_color_stop_rgb(g, 0.6, 1, 1, 1);
                    cairo_pattern_add_color_stop_rgb(g, 1, 0.86, 0.87, 0.90);
                    cairo_set_source(cr, g);
                    cairo_fill(cr);
