@@ -3,9 +3,11 @@
 // stands out from what lies right around it by at least 3:1, the usual floor for shapes.
 //
 // How an item is measured: the stage is drawn with it and without it, and the pixels that change are
-// its own. They are taken in layers by their depth from its outside (one pixel in, two, three, four,
-// and all deeper), and each layer at its median luminance is held against the median of the ring of
-// pixels up to three outside the item: the item's contrast is that of the layer that stands out best.
+// its own. They are taken in layers by their depth from its outside (one pixel in, two, and so on to
+// eight, deep enough to reach the light band inside a disc's dark rim, and all deeper), and each
+// layer at its median luminance is held against the median of the ring of pixels up to three outside
+// the item: the item's contrast is that of the layer that stands out best. What the item closes in,
+// such as the digits drawn over a disc, is neither its edge nor around it.
 // A white digit with a dark outline thus reads on a pale page by its outline and on a dark one by its
 // body; a red picture on a red page reads only if its artwork gives it an edge of its own.
 
@@ -28,23 +30,7 @@ namespace {
 
 constexpr double kFloor = 3.0;
 
-// Items that do not meet the floor yet, by page and picture folder: number discs shown very small
-// (connector dots) or large on the darkest panels, where the disc's bands are too narrow or too far
-// in to make a layer of their own. They are counted and printed, and the floor holds for
-// everything else. Mend one and take its row away.
-struct NotYet {
-  const char* scene;
-  const char* folder;
-};
-constexpr NotYet kNotYet[] = {
-    {"scripts.play10", "imgs/shape/"},
-    {"scripts.play_1", "imgs/shape/"},
-};
-bool notYet(const std::string& scene, const std::string& picture) {
-  return std::any_of(std::begin(kNotYet), std::end(kNotYet),
-                     [&](const NotYet& n) { return scene == n.scene && picture.rfind(n.folder, 0) == 0; });
-}
-constexpr int kLayers = 4, kRing = 3;  // pixels
+constexpr int kLayers = 8, kRing = 3;  // pixels
 constexpr int kChanged = 12;  // a channel that moves by more than this when the item goes is the item's
 
 struct Case {
@@ -123,8 +109,29 @@ Measure measure(const std::vector<std::uint32_t>& with, const std::vector<std::u
       own[(static_cast<std::size_t>(y) * bw + x)] = moved > kChanged;
       m.pixels += moved > kChanged;
     }
+  // What lies around the item is what reaches the edge of the box without crossing it; pixels it
+  // closes in (the digits drawn over a disc, the counters of an 8) are neither around it nor an edge
+  // of it. Filled from the box's edge, four ways, so that an outline closed diagonally holds.
+  std::vector<char> outside(own.size(), 0);
+  std::vector<std::size_t> open;
+  auto reach = [&](int x, int y) {
+    const std::size_t k = static_cast<std::size_t>(y) * bw + x;
+    if (!own[k] && !outside[k]) outside[k] = 1, open.push_back(k);
+  };
+  for (int x = 0; x < bw; ++x) reach(x, 0), reach(x, bh - 1);
+  for (int y = 0; y < bh; ++y) reach(0, y), reach(bw - 1, y);
+  while (!open.empty()) {
+    const std::size_t k = open.back();
+    open.pop_back();
+    const int x = static_cast<int>(k % static_cast<std::size_t>(bw)),
+              y = static_cast<int>(k / static_cast<std::size_t>(bw));
+    if (x > 0) reach(x - 1, y);
+    if (x + 1 < bw) reach(x + 1, y);
+    if (y > 0) reach(x, y - 1);
+    if (y + 1 < bh) reach(x, y + 1);
+  }
   // Each pixel's distance, in steps to any of eight neighbours, to the nearest pixel of the other
-  // kind; beyond the box lies no pixel of the item. Two passes, one down and one up.
+  // kind, outside or not; beyond the box lies the outside. Two passes, one down and one up.
   const int far = bw + bh;
   std::vector<int> depth(own.size());
   for (std::size_t k = 0; k < own.size(); ++k) depth[k] = far;
@@ -133,8 +140,8 @@ Measure measure(const std::vector<std::uint32_t>& with, const std::vector<std::u
     for (auto [dx, dy] : steps) {
       const int xx = x + dx, yy = y + dy;
       const bool inside = xx >= 0 && yy >= 0 && xx < bw && yy < bh;
-      const bool ownThere = inside && own[(static_cast<std::size_t>(yy) * bw + xx)];
-      if (ownThere != static_cast<bool>(own[k]))
+      const bool outsideThere = !inside || outside[(static_cast<std::size_t>(yy) * bw + xx)];
+      if (outsideThere != static_cast<bool>(outside[k]))
         depth[k] = 1;
       else if (inside)
         depth[k] = std::min(depth[k], depth[(static_cast<std::size_t>(yy) * bw + xx)] + 1);
@@ -154,7 +161,7 @@ Measure measure(const std::vector<std::uint32_t>& with, const std::vector<std::u
       const std::size_t k = (static_cast<std::size_t>(y) * bw + x);
       const double l = luminance(with[at(x, y)]);
       if (own[k]) layers[static_cast<std::size_t>(std::min(depth[k], kLayers + 1) - 1)].push_back(l);
-      if (!own[k] && depth[k] <= kRing) ring.push_back(l);
+      if (outside[k] && depth[k] <= kRing) ring.push_back(l);
     }
   if (ring.empty()) return m;
   m.ring = median(ring);
@@ -173,7 +180,7 @@ TEST_P(Contrast, EveryItemReadsOnEveryScheme) {
   const Case& c = GetParam();
   double lowest = 1e9;
   std::string lowestItem;
-  int items = 0, belowFloor = 0;
+  int items = 0;
   // One app for all the schemes, so that the pictures are decoded once.
   platform::Pictures pictures{MIREVO_RESOURCES};
   AppHarness h(1, "desktop", &pictures);
@@ -226,10 +233,6 @@ TEST_P(Contrast, EveryItemReadsOnEveryScheme) {
                                  " at (" + std::to_string(static_cast<int>(leaf.box.center().x)) + ", " +
                                  std::to_string(static_cast<int>(leaf.box.center().y)) + ")";
         if (m.contrast < lowest) lowest = m.contrast, lowestItem = what;
-        if (m.contrast < kFloor && notYet(c.scene, leaf.picture)) {
-          ++belowFloor;
-          continue;
-        }
         EXPECT_GE(m.contrast, kFloor) << what << ": " << m.pixels << " pixels, the best layer " << m.layer
                                       << " at luminance " << m.luminance << ", around " << m.ring;
       }
