@@ -19,6 +19,10 @@ struct Color {
   static Color rgb255(double red, double green, double blue) { return {red / 255, green / 255, blue / 255}; }
 };
 
+// The dark of every outline: printed text, digits, letters and shapes are baked with it, and what
+// the app draws itself to part a thing from the page (text outlines, line edges, rings) uses it too.
+inline constexpr Color kInk{0.04, 0.03, 0.09};
+
 // An axis-aligned box; an empty box has no extent and joins nothing.
 struct Box {
   double left = 0, top = 0, right = 0, bottom = 0;

@@ -562,7 +562,9 @@ Renderer::Quad Renderer::textQuad(const engine::Text& text, const Affine& m, SDL
     if (TTF_Font* font = pictures_.font(text.font, pixels)) {
       // White, so the colour and the tint come from the vertices; the outline is dark, so that a tint
       // leaves it dark.
-      const SDL_Color white{255, 255, 255, 255}, ink{41, 28, 77, 255};
+      const auto byte = [](double c) { return static_cast<Uint8>(std::lround(c * 255)); };
+      const SDL_Color white{255, 255, 255, 255},
+          ink{byte(engine::kInk.r), byte(engine::kInk.g), byte(engine::kInk.b), 255};
       auto print = [&](SDL_Color colour) {
         SurfacePtr out;
         if (text.text.find('\n') != std::string::npos) {

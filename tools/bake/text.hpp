@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bake.hpp"
+#include "engine/geometry.hpp"
 
 namespace bake {
 
@@ -11,9 +12,9 @@ struct Rgb {
   double r, g, b;  // 0..1
 };
 
-// The dark outline of all printed text and of the shapes: deep enough to stand out by itself from
-// the answer panel's mid-dark colours.
-inline constexpr Rgb kInk{0.04, 0.03, 0.09};
+// The dark outline of all printed text and of the shapes, the app's own ink: deep enough to stand
+// out by itself from the answer panel's mid-dark colours.
+inline constexpr Rgb kInk{engine::kInk.r, engine::kInk.g, engine::kInk.b};
 inline constexpr Rgb kWhite{1, 1, 1};
 
 struct TextStyle {

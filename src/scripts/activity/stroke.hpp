@@ -20,9 +20,9 @@ struct BandStyle {
   engine::Color color{1, 0, 0};
   double alpha = 1;
   // A dark edge this wide along each side, under the line, so that a line of the page's own colour
-  // still reads on it (0: none). The ink of the artwork's outlines.
+  // still reads on it (0: none).
   double edge = 0;
-  engine::Color edgeColor{0.157, 0.11, 0.298};
+  engine::Color edgeColor = engine::kInk;
 };
 
 class Bands {

@@ -17,8 +17,7 @@ namespace {
 constexpr std::array<double, 2> kRowY = {175, 375};
 constexpr double kCircleX = 220, kNumberDotX = 265, kWordDotX = 425, kCardLeft = 420;
 const Rgb kCardFill{247, 126, 255};
-constexpr double kDotRing = 1.1;  // the ring's radius, of the disc picture's width
-constexpr engine::Color kDotInk{0.04, 0.03, 0.09};
+constexpr double kDotRing = 1.1;       // the ring's radius, of the disc picture's width
 constexpr Duration kEntrance = 800ms;  // the cards slide in, then the dots grow
 
 // A number circle or a word card.
@@ -70,7 +69,7 @@ DiscNumberRef NumberWords::dot(engine::Point at, const Rgb& fill) {
   // So small, the disc's own dark rim is under two pixels wide and its grey the page's own tone: a
   // ring of ink round it shows the child where a line starts and ends.
   const engine::Box disc = d->tron1->localTransform().apply(d->tron1->localBounds());
-  auto ring = engine().display.circle(nullptr, 0, 0, kDotRing * disc.width() / 2, kDotInk);
+  auto ring = engine().display.circle(nullptr, 0, 0, kDotRing * disc.width() / 2, engine::kInk);
   d->insert(0, ring);
   d->moveTo(at);
   return d;
