@@ -29,7 +29,6 @@ using namespace testing_support;
 namespace {
 
 constexpr double kFloor = 3.0;
-
 constexpr int kLayers = 8, kRing = 3;  // pixels
 constexpr int kChanged = 12;  // a channel that moves by more than this when the item goes is the item's
 
@@ -96,7 +95,8 @@ Measure measure(const std::vector<std::uint32_t>& with, const std::vector<std::u
   const int y1 = std::min(h, static_cast<int>(std::ceil(box.bottom)) + kRing + 2);
   if (x1 <= x0 || y1 <= y0) return {};
   const int bw = x1 - x0, bh = y1 - y0;
-  auto at = [&](int x, int y) { return static_cast<std::size_t>(y0 + y) * w + x0 + x; };
+  auto at = [&](int x, int y) { return static_cast<std::size_t>(y0 + y) * w + x0 + x; };  // in the stage
+  auto cell = [&](int x, int y) { return static_cast<std::size_t>(y) * bw + x; };         // in the box
   std::vector<char> own(static_cast<std::size_t>(bw * bh));
   Measure m;
   for (int y = 0; y < bh; ++y)
@@ -106,7 +106,7 @@ Measure measure(const std::vector<std::uint32_t>& with, const std::vector<std::u
       for (int k = 0; k < 3; ++k)
         moved = std::max(
             moved, std::abs(static_cast<int>(a >> (8 * k) & 0xff) - static_cast<int>(b >> (8 * k) & 0xff)));
-      own[(static_cast<std::size_t>(y) * bw + x)] = moved > kChanged;
+      own[cell(x, y)] = moved > kChanged;
       m.pixels += moved > kChanged;
     }
   // What lies around the item is what reaches the edge of the box without crossing it; pixels it
@@ -115,7 +115,7 @@ Measure measure(const std::vector<std::uint32_t>& with, const std::vector<std::u
   std::vector<char> outside(own.size(), 0);
   std::vector<std::size_t> open;
   auto reach = [&](int x, int y) {
-    const std::size_t k = static_cast<std::size_t>(y) * bw + x;
+    const std::size_t k = cell(x, y);
     if (!own[k] && !outside[k]) outside[k] = 1, open.push_back(k);
   };
   for (int x = 0; x < bw; ++x) reach(x, 0), reach(x, bh - 1);
@@ -136,15 +136,15 @@ Measure measure(const std::vector<std::uint32_t>& with, const std::vector<std::u
   std::vector<int> depth(own.size());
   for (std::size_t k = 0; k < own.size(); ++k) depth[k] = far;
   auto pass = [&](int x, int y, std::initializer_list<std::pair<int, int>> steps) {
-    const std::size_t k = (static_cast<std::size_t>(y) * bw + x);
+    const std::size_t k = cell(x, y);
     for (auto [dx, dy] : steps) {
       const int xx = x + dx, yy = y + dy;
       const bool inside = xx >= 0 && yy >= 0 && xx < bw && yy < bh;
-      const bool outsideThere = !inside || outside[(static_cast<std::size_t>(yy) * bw + xx)];
+      const bool outsideThere = !inside || outside[cell(xx, yy)];
       if (outsideThere != static_cast<bool>(outside[k]))
         depth[k] = 1;
       else if (inside)
-        depth[k] = std::min(depth[k], depth[(static_cast<std::size_t>(yy) * bw + xx)] + 1);
+        depth[k] = std::min(depth[k], depth[cell(xx, yy)] + 1);
     }
   };
   for (int y = 0; y < bh; ++y)
@@ -158,7 +158,7 @@ Measure measure(const std::vector<std::uint32_t>& with, const std::vector<std::u
   std::vector<double> ring;
   for (int y = 0; y < bh; ++y)
     for (int x = 0; x < bw; ++x) {
-      const std::size_t k = (static_cast<std::size_t>(y) * bw + x);
+      const std::size_t k = cell(x, y);
       const double l = luminance(with[at(x, y)]);
       if (own[k]) layers[static_cast<std::size_t>(std::min(depth[k], kLayers + 1) - 1)].push_back(l);
       if (outside[k] && depth[k] <= kRing) ring.push_back(l);

@@ -54,7 +54,7 @@ struct Stage {
       }
     return n;
   }
-  std::vector<engine::Leaf> pictures_(const std::string& ending) const {
+  std::vector<engine::Leaf> picturesEndingIn(const std::string& ending) const {
     std::vector<engine::Leaf> out;
     for (const auto& leaf : h.look())
       if (leaf.picture.size() >= ending.size() &&
@@ -73,7 +73,7 @@ engine::Box grown(engine::Box b, double by) {
 TEST(Marks, TheSelectedTileHasABroadYellowOutlineOnARedPage) {
   Stage stage;
   stage.open("scripts.play_12", 6);
-  const auto tiles = stage.pictures_("square1.png");
+  const auto tiles = stage.picturesEndingIn("square1.png");
   ASSERT_FALSE(tiles.empty());
   const engine::Box tile = grown(tiles.front().box, 8);
   stage.h.tap(tiles.front());
@@ -106,7 +106,7 @@ TEST(Marks, TheSumsQuestionMarkIsAsHeavyAsItsNumerals) {
   for (const char* scene : {"scripts.play3", "scripts.play4"}) {
     Stage stage;
     stage.open(scene, 5);
-    const auto marks = stage.pictures_("hoi.png");
+    const auto marks = stage.picturesEndingIn("hoi.png");
     ASSERT_EQ(marks.size(), 1u) << scene;
     stage.renderer.draw();
     int numeral = 0;

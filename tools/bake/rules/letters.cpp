@@ -55,13 +55,13 @@ void letterSet(const Paths& paths, Pictures& out, bool large, double h, double o
   }
   for (const auto& p : kPunctuation) {
     const std::string t = p.text;
-    // The blank spaces words by about a third of a letter height.
-    // The question mark is a target where it stands for a number: as wide as a digit.
-    const double w = t.empty() ? h * 0.32
-                     : p.name == std::string("_hoi")
-                         ? std::max(measure(t, numeralFit.size).w + 2 * pad + 2 * outline, h * 0.62)
-                         : widthOf(t);
     const bool numeral = p.name == std::string("_hoi");
+    // The blank spaces words by about a third of a letter height. The question mark is a target
+    // where it stands for a number: at least as wide as a digit.
+    const double w = t.empty() ? h * 0.32
+                     : numeral
+                         ? std::max(measure(t, numeralFit.size).w + 2 * (numeralStyle.outline + 2), h * 0.62)
+                         : widthOf(t);
     offer(out, punctuationPath(p.name, large),
           textPicture(paths, t, w, h, numeral ? numeralFit : fit, numeral ? numeralStyle : style, recipe));
   }
