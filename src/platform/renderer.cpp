@@ -1,10 +1,8 @@
 #include "platform/renderer.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <string_view>
-#include <thread>
 
 #include "platform/canvas.hpp"
 #include "platform/raster.hpp"
@@ -468,8 +466,7 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
     jobs.push_back({std::move(p.key), img.path, p.level, nullptr});
   }
   if (jobs.size() < 2) return;
-  const std::size_t others =
-      std::min<std::size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) - 1;
+  const std::size_t others = std::min<std::size_t>(jobs.size(), drawingThreads()) - 1;
   // Room first: the cache and the pictures being decoded for it stay within its budget together,
   // the levels made and, for each thread, a picture decoded whole in hand.
   std::size_t incoming = 0;
@@ -483,20 +480,18 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
   cache_.makeRoom(incoming);
   if (pictureMade)
     for (const auto& job : jobs) pictureMade(job.path, job.level);
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i; (i = next++) < jobs.size();) {
-      SurfacePtr s = pictures_.decode(jobs[i].path);
-      for (int k = 0; k < jobs[i].level && s; ++k) s = halve(*s);
-      if (s) s = padAndBleed(*s);
-      if (s && cpu_) premultiply(*s);
-      jobs[i].surface = std::move(s);
-    }
+  auto decode = [&](std::size_t i) {
+    SurfacePtr s = pictures_.decode(jobs[i].path);
+    for (int k = 0; k < jobs[i].level && s; ++k) s = halve(*s);
+    if (s) s = padAndBleed(*s);
+    if (s && cpu_) premultiply(*s);
+    jobs[i].surface = std::move(s);
   };
-  std::vector<std::thread> threads;
-  for (std::size_t k = 0; k < others; ++k) threads.emplace_back(work);
-  work();
-  for (auto& t : threads) t.join();
+  if (!workers_ && others > 0) workers_ = std::make_unique<Workers>(drawingThreads() - 1);
+  if (workers_)
+    workers_->run(jobs.size(), decode);
+  else
+    for (std::size_t i = 0; i < jobs.size(); ++i) decode(i);
   for (auto& job : jobs) {
     const auto* tex = store(job.key, std::move(job.surface), 1, 0, 0, cpu_);
     if (tex->valid()) levelSizes_[job.key] = {tex->width, tex->height};

@@ -250,7 +250,7 @@ class Renderer {
   std::vector<Piece> pieces_;            // of this frame's units, made as they are needed
   std::vector<char> pieceMade_;
   bool whole_ = true;                 // the next frame on the CPU is drawn whole
-  std::unique_ptr<Workers> workers_;  // that share large frames, made when first needed
+  std::unique_ptr<Workers> workers_;  // that share large frames and decoding, made when first needed
   std::unordered_set<std::size_t> askedCopies_, askedBefore_;  // copy keys asked for, this frame and the last
   // The texture size of each picture level made so far, so a copy can be found without its source.
   // As many as there are pictures and levels, a few bytes each.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 
 #include "platform/canvas.hpp"
@@ -64,7 +63,7 @@ bool Renderer::renderCpu() {
 
   // A large part to draw again is shared among a few threads.
   constexpr long long kShared = 64 * 1024;
-  const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
+  const unsigned helpers = drawingThreads() - 1;
   const bool shared = helpers > 0 && damage.area() >= kShared;
   std::vector<Cell> cells;
   for (const PixelRect& r : damage.rects()) cellsOf(r, shared, cells);

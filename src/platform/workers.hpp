@@ -2,6 +2,7 @@
 // A few threads that share the parts of a job with the thread that asks for it. They sleep between
 // jobs.
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,12 @@
 #include <vector>
 
 namespace platform {
+
+// The threads that share the drawing's large jobs (a frame's bands, the pictures it decodes): the
+// drawing thread and up to three helpers.
+inline unsigned drawingThreads() {
+  return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+}
 
 class Workers {
  public:
