@@ -4,7 +4,7 @@
 //   mirevo-bench start [--settle S] [--still S] [--picture] -- PROGRAM ARGS...
 //       exec to the first presented frame and to the first picture, a screen's share of a core,
 //       peak memory
-//   mirevo-bench play [--size WxH] [--seconds S] [--scene NAME] [--table] [--no-preload]
+//   mirevo-bench play [--size WxH] [--seconds S] [--scene NAME,...] [--table] [--no-preload]
 //       every activity in a window: logic per frame, drawing per changed frame, page changes, memory
 //   mirevo-bench scenes
 //       the activities' scene names, one a line
@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
   auto* playCommand = cli.add_subcommand("play", "play every activity in a window");
   playCommand->add_option("--size", size, "window size WxH")->capture_default_str();
   playCommand->add_option("--seconds", play.seconds, "virtual seconds on each page")->capture_default_str();
-  playCommand->add_option("--scene", play.only, "play only this scene");
+  playCommand->add_option("--scene", play.only, "play only these scenes, in the activities' order")
+      ->delimiter(',');
   playCommand->add_flag("--table", table, "print a row for each scene");
   bool noPreload = false;
   playCommand->add_flag("--no-preload", noPreload, "make no page's pictures ahead of it");

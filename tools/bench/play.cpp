@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <random>
 #include <thread>
 
@@ -13,12 +14,15 @@
 #include "platform/window.hpp"
 #include "scripts/activities.hpp"
 #include "sources/func.hpp"
+#include "sources/page_frame.hpp"
 
 namespace bench {
 namespace {
 
 constexpr engine::Duration kFrame{1'000'000 / engine::kFramesPerSecond};
-constexpr double kClosingMs = 4400;
+constexpr double kBusMs = 2000;  // the bus leaving the menu
+// More than the praise (3 s) and the curtains' closing (1.7 s) take.
+constexpr int kMostClosingFrames = 6 * engine::kFramesPerSecond;
 
 std::size_t countObjects(const engine::DisplayObject& node) {
   std::size_t n = 1;
@@ -68,22 +72,36 @@ struct Stage {
     engine().touch.up(0, p);
   }
   // The longest frame from the call that opens the scene until its page is on screen. Before it, as
-  // in the app, where the sequencer names the next page while the last one closes (3 s of praise
-  // and 1.4 s of curtains) or the bus leaves the menu (2 s): the page is named, and frames are drawn
-  // at the display's pace until its pictures are made, but no longer than the closing lasts.
+  // in the app: the next page is named while the page on screen closes, by its curtains or its blind
+  // (as after a tap on skip; after a solved page, the praise first), or while the bus leaves the menu
+  // (2 s), and frames of the page on screen are drawn at the display's pace meanwhile. From the menu,
+  // the frames stop once the page's pictures are made.
   double change(const std::string& name, int scheme, SceneFigures& onScreen) {
     engine().scenes.expect(name);
-    const Stopwatch closing;
-    while (preloader && !preloader->idle() && closing.ms() < kClosingMs && !closed) {
+    auto shut = std::make_shared<bool>(false);
+    mirevo::PageFrame* frame = launch->app->global.gmang;
+    if (frame) frame->stop([shut] { *shut = true; });
+    const engine::Scene* leaving = engine().scenes.current();
+    const Stopwatch watch;
+    auto waiting = [&](int frames) {
+      if (*shut || closed || engine().scenes.current() != leaving) return false;
+      if (frame) return frames < kMostClosingFrames;  // a guard: the closing ends by itself
+      return preloader && !preloader->idle() && watch.ms() < kBusMs;
+    };
+    for (int frames = 0; waiting(frames); ++frames) {
       pump();
-      const Stopwatch frame;
+      const Stopwatch frameWatch;
       engine().advance(kFrame);
       const Stopwatch draw;
       if (renderer->drawIfChanged())
         onScreen.drawMs.push_back(draw.ms()), onScreen.drawCpuMs.push_back(draw.cpuMs());
-      const double left = 1000.0 / engine::kFramesPerSecond - frame.ms();
+      const double left = 1000.0 / engine::kFramesPerSecond - frameWatch.ms();
       if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
     }
+    return open(name, scheme);
+  }
+  // The longest frame from the call that opens the scene until its page is on screen.
+  double open(const std::string& name, int scheme) {
     const Stopwatch watch;
     launch->app->func().openAtOnce(name, scheme);
     engine().advance(engine::Duration::zero());
@@ -145,7 +163,8 @@ PlayFigures play(const PlayOptions& o) {
 
   std::vector<std::string> names;
   for (const auto& row : mirevo::activityTable())
-    if (o.only.empty() || row.scene == o.only) names.push_back(row.scene);
+    if (o.only.empty() || std::find(o.only.begin(), o.only.end(), row.scene) != o.only.end())
+      names.push_back(row.scene);
   const int frames = static_cast<int>(o.seconds * engine::kFramesPerSecond);
   const int tapFrames = std::max(1, static_cast<int>(o.tapEvery * engine::kFramesPerSecond));
   for (std::size_t i = 0; i < names.size() && !st.closed; ++i) {

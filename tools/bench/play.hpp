@@ -33,12 +33,12 @@ struct PlayFigures {
 
 struct PlayOptions {
   int width = 1280, height = 800;
-  double seconds = 3;         // of virtual time on each page
-  double tapEvery = 0.75;     // seconds between taps on something that listens to touches
-  std::string only;           // play just this scene
-  std::string resources;      // the resource folder
-  std::size_t budgetMiB = 0;  // of the renderer's texture cache; 0 for the app's own
-  bool preload = true;        // get each page's pictures ready as the app does
+  double seconds = 3;             // of virtual time on each page
+  double tapEvery = 0.75;         // seconds between taps on something that listens to touches
+  std::vector<std::string> only;  // play just these scenes, in the activities' order
+  std::string resources;          // the resource folder
+  std::size_t budgetMiB = 0;      // of the renderer's texture cache; 0 for the app's own
+  bool preload = true;            // get each page's pictures ready as the app does
 };
 
 PlayFigures play(const PlayOptions& options);
