@@ -371,14 +371,19 @@ std::string Renderer::copyKey(const std::string& source, const Affine& m, const 
                               int& x, int& y) const {
   if (!cpu_ || m.b != 0 || m.c != 0) return {};
   const Box box = m.apply(local);
-  // Copies of pictures mostly off the output would hold pixels nobody sees.
-  if (box.width() * box.height() > 2.0 * targetW_ * targetH_) return {};
-  x = static_cast<int>(std::floor(box.left)), y = static_cast<int>(std::floor(box.top));
+  const int left = static_cast<int>(std::floor(box.left)), top = static_cast<int>(std::floor(box.top));
+  // Only what lies on the target: a curtain drawn open has a tenth of itself there.
+  const PixelRect part =
+      PixelRect{left, top, static_cast<int>(std::ceil(box.right)), static_cast<int>(std::ceil(box.bottom))}
+          .cut({0, 0, targetW_, targetH_});
+  if (part.empty()) return {};
+  x = part.x0, y = part.y0;
   // All that its pixels follow from, and nothing of where it lies in whole pixels.
   std::string key = "copy:" + source;
-  put(key, m.a), put(key, m.d), put(key, box.left - x), put(key, box.top - y);
+  put(key, m.a), put(key, m.d), put(key, box.left - left), put(key, box.top - top);
   put(key, local.left), put(key, local.top), put(key, local.right), put(key, local.bottom);
   put(key, uv.x), put(key, uv.y), put(key, uv.w), put(key, uv.h);
+  put(key, part.x0 - left), put(key, part.y0 - top), put(key, part.x1 - left), put(key, part.y1 - top);
   return key;
 }
 

@@ -76,7 +76,6 @@ bool Renderer::renderCpu() {
   const bool shown = !damage.empty() || !keptOutput_;
   if (shown) upload(damage.rects());
   redrawn_ = damage.area();
-  if (redrawn_ < static_cast<long long>(frame_->w) * frame_->h) cache_.drewPart();
   keptUnits_.swap(units_);
   pieces_.clear();  // lets go of what left the cache while the frame was drawn
   whole_ = false;
@@ -274,14 +273,16 @@ Renderer::Piece Renderer::piece(const Quad& q) {
 
 CachedTexture* Renderer::startCopy(const std::string& key, const Quad& q, int x, int y) {
   const engine::Box box = q.m.apply(q.local);
-  const int w = static_cast<int>(std::ceil(box.right)) - x, h = static_cast<int>(std::ceil(box.bottom)) - y;
+  const int w = std::min(static_cast<int>(std::ceil(box.right)), targetW_) - x;
+  const int h = std::min(static_cast<int>(std::ceil(box.bottom)), targetH_) - y;
   CachedTexture entry;
   entry.pixels = CopyTiles::blank(w, h);
   if (!entry.pixels) return nullptr;
   entry.width = entry.pixels->w, entry.height = entry.pixels->h;
   const SDL_Rect o = opaqueCover(*q.texture->pixels, opaqueOf(*q.texture, spanOf(q.m, q.local)), q.m, q.local,
                                  q.uv, {255, 255, 255, 255});
-  if (o.w > 0) entry.opaque = {o.x - x, o.y - y, o.w, o.h};
+  const SDL_Rect place{x, y, w, h};
+  if (o.w > 0 && SDL_IntersectRect(&o, &place, &entry.opaque)) entry.opaque.x -= x, entry.opaque.y -= y;
   // The tiles hold the quad's texture, which storing may evict.
   entry.tiles =
       std::make_shared<CopyTiles>(q.texture->pixels, q.m, q.local, q.uv, x, y, entry.width, entry.height);

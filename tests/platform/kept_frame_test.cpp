@@ -130,3 +130,21 @@ TEST(KeptFrame, DrawsAgainOnlyAroundWhatChanged) {
   disc->x = -600;
   EXPECT_FALSE(s.kept.drawIfChanged());
 }
+
+// A copy of a picture that lies mostly off the output holds only the part on it: a curtain drawn
+// open shows a tenth of itself.
+TEST(KeptFrame, ACopyHoldsOnlyWhatLiesOnTheOutput) {
+  TwoRenderers s(400, 240);
+  s.res.picture("sky.png", 160, 96, [](int x, int y) { return 0xff000000u | (x * 1) << 16 | (y * 2) << 8; });
+  auto& f = s.engine.display;
+  f.image(s.layer(), "sky.png", 400, -120, 800, 480);  // the lowest quarter on the output
+  auto dot = f.rect(s.layer(), 100, 40, 10, 10, Color{1, 1, 0});
+  for (int frame = 0; frame < 4; ++frame) {
+    dot->x += 20;  // the sky under it is drawn again, from its copy once it has stood still
+    ASSERT_TRUE(s.drawBoth()) << "frame " << frame;
+  }
+  const std::size_t copy = s.kept.cacheBytes() - s.kept.pictureLevelBytes("sky.png", 0);
+  EXPECT_GT(copy, 0u);
+  // 400 x 60 pixels, and the edge the picture fades out in below them: a tenth of the whole.
+  EXPECT_LE(copy, std::size_t{400} * 70 * 4);
+}
