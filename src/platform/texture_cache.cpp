@@ -10,6 +10,7 @@ CachedTexture* TextureCache::find(const std::string& key) {
   if (it == index_.end()) return nullptr;
   order_.splice(order_.begin(), order_, it->second);
   if (it->second->ahead) spared_ -= it->second->entry.bytes(), it->second->ahead = false;
+  waiting_.erase(key);
   used(*it->second);
   return &it->second->entry;
 }
@@ -19,19 +20,30 @@ void TextureCache::used(Node& node) {
 }
 
 void TextureCache::beginFrame() {
-  if (frameBytes_) lastFrameBytes_ = partial_ ? std::max(lastFrameBytes_, frameBytes_) : frameBytes_;
-  partial_ = false;
+  constexpr std::size_t kRecentFrames = 30;
+  recentBytes_.push_back(frameBytes_);
+  if (recentBytes_.size() > kRecentFrames) recentBytes_.pop_front();
+  need_ = *std::max_element(recentBytes_.begin(), recentBytes_.end());
   frameBytes_ = 0;
   ++frame_;
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    const auto node = index_.find(*it);
+    if (node == index_.end() || node->second->ahead || spareIfRoom(*node->second))
+      it = waiting_.erase(it);
+    else
+      ++it;
+  }
+}
+
+void TextureCache::drop(std::list<Node>::iterator node) {
+  bytes_ -= node->entry.bytes();
+  if (node->ahead) spared_ -= node->entry.bytes();
+  index_.erase(node->key);
+  order_.erase(node);
 }
 
 CachedTexture* TextureCache::put(const std::string& key, CachedTexture entry) {
-  if (auto it = index_.find(key); it != index_.end()) {
-    bytes_ -= it->second->entry.bytes();
-    if (it->second->ahead) spared_ -= it->second->entry.bytes();
-    order_.erase(it->second);
-    index_.erase(it);
-  }
+  if (auto it = index_.find(key); it != index_.end()) drop(it->second);
   bytes_ += entry.bytes();
   entry.id = ++lastId_;
   order_.push_front({key, std::move(entry)});
@@ -58,10 +70,7 @@ void TextureCache::trim(std::size_t incoming) {
         it = older;
         continue;
       }
-      bytes_ -= older->entry.bytes();
-      if (older->ahead) spared_ -= older->entry.bytes();
-      index_.erase(older->key);
-      order_.erase(older);
+      drop(older);
     }
   }
 }
@@ -72,22 +81,34 @@ bool TextureCache::spare(const std::string& key, bool madeAhead) {
   order_.splice(order_.begin(), order_, it->second);
   Node& node = *it->second;
   if (madeAhead && node.frame == frame_) frameBytes_ -= node.entry.bytes(), node.frame = 0;
-  const std::size_t room = budget_ - std::min(budget_, lastFrameBytes_ + budget_ / 8);
-  if (!node.ahead && spared_ + node.entry.bytes() <= std::min(budget_ / 2, room)) {
-    node.ahead = true;
-    spared_ += node.entry.bytes();
-  }
+  if (!node.ahead && !spareIfRoom(node)) waiting_.insert(key);
+  return true;
+}
+
+std::size_t TextureCache::roomToSpare() const {
+  // The frame last drawn counts too: its bytes join the others when the next one begins.
+  const std::size_t room = budget_ - std::min(budget_, std::max(need_, frameBytes_) + budget_ / 8);
+  const std::size_t most = std::min(room, budget_ / 2);
+  return most - std::min(most, spared_);
+}
+
+bool TextureCache::spareIfRoom(Node& node) {
+  if (node.entry.bytes() > roomToSpare()) return false;
+  node.ahead = true;
+  spared_ += node.entry.bytes();
   return true;
 }
 
 void TextureCache::spareNoLonger() {
   for (auto& node : order_) node.ahead = false;
   spared_ = 0;
+  waiting_.clear();
 }
 
 void TextureCache::clear() {
   order_.clear();
   index_.clear();
+  waiting_.clear();
   bytes_ = spared_ = 0;
 }
 

@@ -8,10 +8,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/sdl.hpp"
 
@@ -60,20 +62,21 @@ class TextureCache {
   // before pictures are decoded, so that the cache and what is being made for it are bounded
   // together rather than the cache alone.
   void makeRoom(std::size_t incoming);
-  // A frame begins: what the last frame that drew anything found and made is the room the frames to
-  // come need.
+  // A frame begins. The most that one of the last half second's frames found and made is the room the
+  // frames to come need: a frame drawn again in part uses only what lies where it changed, and one
+  // that drew nothing, nothing. Entries that could not be spared yet are spared if there is
+  // room now.
   void beginFrame();
-  // The frame drew again only a part of what the output shows: what it found and made counts with
-  // what the frames before it needed, not in place of it.
-  void drewPart() { partial_ = true; }
   // The entry, wanted by a page about to come, becomes the most recently used, and is evicted only
   // when nothing else is left to go, until it is first found or spareNoLonger() is called. At most
-  // half the budget is spared so, and never what the last frame needed: the page on screen keeps
-  // its own. An entry just made ahead (madeAhead) does not count as used by this frame. False when
-  // there is no such entry.
+  // half the budget is spared so, and never what the frames to come need with an eighth of the budget
+  // besides: the page on screen keeps its own. An entry without room is spared once there is room. An
+  // entry just made ahead (madeAhead) does not count as used by this frame. False when there is no
+  // such entry.
   bool spare(const std::string& key, bool madeAhead = false);
   void spareNoLonger();
   std::size_t spared() const { return spared_; }
+
   void clear();
 
   std::size_t bytes() const { return bytes_; }
@@ -88,12 +91,19 @@ class TextureCache {
     std::uint64_t frame = 0;  // the last frame that used it
   };
   void used(Node& node);
+  // The bytes that could be spared besides.
+  std::size_t roomToSpare() const;
+  // Spares the node if there is room; true when it is spared.
+  bool spareIfRoom(Node& node);
+  void drop(std::list<Node>::iterator node);
   void trim(std::size_t incoming = 0);
   std::size_t budget_;
   std::size_t bytes_ = 0, spared_ = 0;
   std::uint64_t frame_ = 1;
-  std::size_t frameBytes_ = 0, lastFrameBytes_ = 0;
-  bool partial_ = false;
+  std::size_t frameBytes_ = 0;
+  std::deque<std::size_t> recentBytes_;      // what each of the last frames that drew anything used
+  std::size_t need_ = 0;                     // the most of them
+  std::unordered_set<std::string> waiting_;  // wanted ahead and not yet spared
   std::uint64_t lastId_ = 0;
   std::list<Node> order_;  // most recently used first
   std::unordered_map<std::string, std::list<Node>::iterator> index_;

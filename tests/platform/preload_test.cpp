@@ -144,8 +144,8 @@ TEST(Preloader, APageGetsNoMoreThanItsBudgetAndAPictureOfAnEarlierVisitComesBack
 }
 
 // What a coming page was given stays while the page on screen fills the cache, until the page draws
-// it or another page is expected; no more than half the cache is spared so, nor what the last frame
-// drawn needed.
+// it or another page is expected. No more than half the cache is spared so, nor what the frames of
+// the last half second used; what finds no room is spared once the page on screen needs less.
 TEST(TextureCache, AnEntryMadeAheadGoesLastUntilItIsFirstUsed) {
   platform::TextureCache cache(2000);  // five 10 x 10 entries
   cache.beginFrame();
@@ -172,12 +172,15 @@ TEST(TextureCache, AnEntryMadeAheadGoesLastUntilItIsFirstUsed) {
   EXPECT_TRUE(cache.spare("k"));
   EXPECT_EQ(cache.spared(), 0u);
   EXPECT_FALSE(cache.spare("gone"));
-  // One that drew again only the part of the output where one of them lies leaves none either.
+  // Nor does one drawn after it again only where one of them lies.
   cache.find("g");
-  cache.drewPart();
   cache.beginFrame();
-  EXPECT_TRUE(cache.spare("k"));
   EXPECT_EQ(cache.spared(), 0u);
+  // Half a second after the frame that drew with four, the entry is spared.
+  for (int i = 0; i < 28; ++i) cache.beginFrame();
+  EXPECT_EQ(cache.spared(), 0u);
+  cache.beginFrame();
+  EXPECT_EQ(cache.spared(), 400u);
 }
 
 // What the page is remembered to show is its own: not the pictures of a scene it fades in over, nor
