@@ -467,7 +467,8 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
     if (!wanted[i] || c.op != Op::Leaf || c.object->kind() != Kind::Image) continue;
     const auto& img = static_cast<const engine::Image&>(*c.object);
     PicturePlan p = plan(img, c.m);
-    if (!p.ok || levelSizes_.count(p.key) || !asked.insert(p.key).second || cache_.find(p.key)) continue;
+    // One drawn from its copy needs no decoding.
+    if (!p.ok || !asked.insert(p.key).second || cache_.find(p.key) || hasCopy(img, p, c.m)) continue;
     jobs.push_back({std::move(p.key), img.path, p.level, nullptr});
   }
   if (jobs.size() < 2) return;
@@ -503,40 +504,48 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
   }
 }
 
+void Renderer::layout(const engine::Image& img, const PicturePlan& p, int w, int h, Box& local,
+                      SDL_FRect& uv) {
+  const double cw = w - 2 * kPad, ch = h - 2 * kPad;  // the picture in this copy
+  const double fx = cw / p.pw, fy = ch / p.ph;
+  local = img.localBounds();
+  if (img.frame) {
+    uv = {static_cast<float>((kPad + p.part.left * fx) / w), static_cast<float>((kPad + p.part.top * fy) / h),
+          static_cast<float>(p.part.width() * fx / w), static_cast<float>(p.part.height() * fy / h)};
+  } else {
+    // The whole texture, pad included, so the edge fades out inside it.
+    const double ex = kPad * img.width / cw, ey = kPad * img.height / ch;
+    local = Box::of(local.left - ex, local.top - ey, local.right + ex, local.bottom + ey);
+    uv = {0, 0, 1, 1};
+  }
+}
+
+bool Renderer::hasCopy(const engine::Image& img, const PicturePlan& p, const Affine& m) {
+  const auto known = levelSizes_.find(p.key);
+  if (!cpu_ || known == levelSizes_.end()) return false;
+  Box local;
+  SDL_FRect uv;
+  int x = 0, y = 0;
+  layout(img, p, known->second.x, known->second.y, local, uv);
+  const std::string copy = copyKey(p.key, m, local, uv, x, y);
+  return !copy.empty() && cache_.contains(copy);
+}
+
 Renderer::Quad Renderer::imageQuad(const engine::Image& img, const Affine& m, SDL_Color color) {
   const PicturePlan p = plan(img, m);
   if (!p.ok) return {};
-  const double pw = p.pw, ph = p.ph;
-  const Box& part = p.part;
-  const int level = p.level;
   const std::string& key = p.key;
-
-  // Where the picture lies in a texture of w x h pixels, its pad included.
-  auto layout = [&](int w, int h, Box& local, SDL_FRect& uv) {
-    const double cw = w - 2 * kPad, ch = h - 2 * kPad;  // the picture in this copy
-    const double fx = cw / pw, fy = ch / ph;
-    local = img.localBounds();
-    if (img.frame) {
-      uv = {static_cast<float>((kPad + part.left * fx) / w), static_cast<float>((kPad + part.top * fy) / h),
-            static_cast<float>(part.width() * fx / w), static_cast<float>(part.height() * fy / h)};
-    } else {
-      // The whole texture, pad included, so the edge fades out inside it.
-      const double ex = kPad * img.width / cw, ey = kPad * img.height / ch;
-      local = Box::of(local.left - ex, local.top - ey, local.right + ex, local.bottom + ey);
-      uv = {0, 0, 1, 1};
-    }
-  };
   Quad q;
   q.shows = true, q.m = m, q.color = color, q.source = key;
   // A copy at the drawn size needs no look at its source, which may then leave the cache.
   if (auto known = levelSizes_.find(key); cpu_ && known != levelSizes_.end()) {
-    layout(known->second.x, known->second.y, q.local, q.uv);
+    layout(img, p, known->second.x, known->second.y, q.local, q.uv);
     if (const std::string copy = copyKey(key, m, q.local, q.uv, q.x, q.y); !copy.empty())
       if ((q.copy = cache_.find(copy))) return q;
   }
-  q.texture = pictureLevel(key, img.path, level);
+  q.texture = pictureLevel(key, img.path, p.level);
   if (!q.texture || !q.texture->valid()) return {};
-  layout(q.texture->width, q.texture->height, q.local, q.uv);
+  layout(img, p, q.texture->width, q.texture->height, q.local, q.uv);
   return q;
 }
 

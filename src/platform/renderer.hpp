@@ -205,6 +205,12 @@ class Renderer {
     std::string key;
   };
   PicturePlan plan(const engine::Image& img, const engine::Affine& m);
+  // Where the planned picture lies in its copy of w x h pixels, pad included: the quad's own box and
+  // the part of the texture it shows.
+  static void layout(const engine::Image& img, const PicturePlan& p, int w, int h, engine::Box& local,
+                     SDL_FRect& uv);
+  // Whether the picture is drawn under m from a copy at the drawn size already made.
+  bool hasCopy(const engine::Image& img, const PicturePlan& p, const engine::Affine& m);
   // Decodes the pictures that the commands marked wanted draw for the first time on several threads at
   // once, so a new page waits for the slowest of them rather than for them all.
   void prefetch(const std::vector<char>& wanted);
