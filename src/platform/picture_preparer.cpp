@@ -66,9 +66,12 @@ void PicturePreparer::work() {
     SurfacePtr s = pictures_.decode(job.path);
     for (int level = 0; level <= job.last; ++level) {
       if (level >= job.first) {
-        SurfacePtr ready = s ? padAndBleed(*s) : nullptr;
-        if (ready && job.premultiply) premultiply(*ready);
-        made.push_back({job.path, level, std::move(ready)});
+        Level out{job.path, level, s ? padAndBleed(*s) : nullptr};
+        if (out.surface && job.premultiply) {
+          premultiply(*out.surface);
+          out.opaque = opaquePart(*out.surface), out.opaqueFound = true;
+        }
+        made.push_back(std::move(out));
       }
       if (s && level < job.last) s = halve(*s);
     }

@@ -248,10 +248,12 @@ std::size_t Renderer::pictureLevelBytes(const std::string& path, int level) {
   return static_cast<std::size_t>(w * h * 4);
 }
 
-void Renderer::keepPictureLevel(const std::string& path, int level, SurfacePtr prepared) {
+void Renderer::keepPictureLevel(const std::string& path, int level, SurfacePtr prepared,
+                                const SDL_Rect* opaque) {
   const std::string key = levelKey(path, level);
   if (cache_.contains(key)) return;
-  const auto* tex = store(key, std::move(prepared), 1, 0, 0, cpu_);
+  auto* tex = store(key, std::move(prepared), 1, 0, 0, cpu_);
+  if (opaque && tex->pixels) tex->opaque = *opaque, tex->opaqueFound = true;
   if (tex->valid()) levelSizes_[key] = {tex->width, tex->height};
   cache_.spare(key, true);
 }
@@ -459,6 +461,7 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
     std::string key, path;
     int level = 0;
     SurfacePtr surface;
+    SDL_Rect opaque{0, 0, 0, 0};  // on the CPU, found while decoding
   };
   std::vector<Job> jobs;
   std::unordered_set<std::string> asked;
@@ -490,7 +493,7 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
     SurfacePtr s = pictures_.decode(jobs[i].path);
     for (int k = 0; k < jobs[i].level && s; ++k) s = halve(*s);
     if (s) s = padAndBleed(*s);
-    if (s && cpu_) premultiply(*s);
+    if (s && cpu_) premultiply(*s), jobs[i].opaque = opaquePart(*s);
     jobs[i].surface = std::move(s);
   };
   if (!workers_ && others > 0) workers_ = std::make_unique<Workers>(drawingThreads() - 1);
@@ -499,7 +502,8 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
   else
     for (std::size_t i = 0; i < jobs.size(); ++i) decode(i);
   for (auto& job : jobs) {
-    const auto* tex = store(job.key, std::move(job.surface), 1, 0, 0, cpu_);
+    auto* tex = store(job.key, std::move(job.surface), 1, 0, 0, cpu_);
+    if (tex->pixels) tex->opaque = job.opaque, tex->opaqueFound = true;
     if (tex->valid()) levelSizes_[job.key] = {tex->width, tex->height};
   }
 }

@@ -93,7 +93,9 @@ class Renderer {
   // Stores a picture level made elsewhere as pictureLevel makes it: halved, padded and bled, and
   // premultiplied when drawing on the CPU. It is spared by the cache until first drawn, or until
   // spareNoLonger() when another page is coming.
-  void keepPictureLevel(const std::string& path, int level, SurfacePtr prepared);
+  // On the CPU, opaque is its part found all opaque, when it was.
+  void keepPictureLevel(const std::string& path, int level, SurfacePtr prepared,
+                        const SDL_Rect* opaque = nullptr);
   void spareNoLonger() { cache_.spareNoLonger(); }
   // Evicts from the cache so that pictures of so many bytes, being made elsewhere, fit beside it.
   void makeRoom(std::size_t bytes) { cache_.makeRoom(bytes); }

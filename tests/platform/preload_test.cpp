@@ -7,6 +7,8 @@
 
 #include "fixtures.hpp"
 #include "platform/headless.hpp"
+#include "platform/picture_preparer.hpp"
+#include "platform/raster.hpp"
 
 using namespace engine;
 using platform_test::TempFolder;
@@ -254,4 +256,26 @@ TEST(Preloader, APageOfLargeBackgroundsIsMadeWhole) {
   s.frame();
   for (int i = 1; i <= 4; ++i)
     EXPECT_TRUE(s.renderer.hasPictureLevel("wall" + std::to_string(i) + ".png", 0)) << i;
+}
+
+// For the CPU the preparer also finds the part of each level that is all opaque, which the drawing
+// thread would otherwise look for in the frame that first shows it.
+TEST(PicturePreparer, FindsTheOpaquePartOfWhatItMakesForTheCpu) {
+  Resources res;
+  platform::Pictures pictures(res.path());
+  platform::PicturePreparer preparer(pictures, 1);
+  preparer.ask({"star.png", 0, 0, true});       // its left half opaque
+  preparer.ask({"backdrop.png", 0, 0, false});  // for the GPU
+  preparer.finish();
+  const auto made = preparer.take();
+  ASSERT_EQ(made.size(), 2u);
+  const auto& star = made[0].path == "star.png" ? made[0] : made[1];
+  const auto& backdrop = made[0].path == "star.png" ? made[1] : made[0];
+  ASSERT_TRUE(star.opaqueFound);
+  const int pad = platform::kPad;
+  EXPECT_EQ(star.opaque.x, pad);
+  EXPECT_EQ(star.opaque.y, pad);
+  EXPECT_EQ(star.opaque.w, 50);
+  EXPECT_EQ(star.opaque.h, 100);
+  EXPECT_FALSE(backdrop.opaqueFound);
 }
