@@ -59,14 +59,18 @@ void TextureCache::makeRoom(std::size_t incoming) {
 
 void TextureCache::trim(std::size_t incoming) {
   // Stored, the newest entry stays even when it alone is over the budget: it is about to be drawn.
-  // Room for entries to come may take them all. Those made ahead go last.
+  // Room for entries to come may take them all. Those made ahead go after the others, and those the
+  // frame being drawn has used already go last: it would only make them again.
   if (order_.empty()) return;
   const std::size_t keep = budget_ - std::min(budget_, incoming);
   auto last = [&] { return incoming ? order_.begin() : std::next(order_.begin()); };
-  for (bool spareAhead : {true, false}) {
+  enum class Pass { Others, Ahead, All };
+  for (Pass pass : {Pass::Others, Pass::Ahead, Pass::All}) {
     for (auto it = order_.end(); bytes_ > keep && it != last();) {
       const auto older = std::prev(it);
-      if (spareAhead && older->ahead) {
+      const bool kept =
+          (pass == Pass::Others && older->ahead) || (pass != Pass::All && older->frame == frame_);
+      if (kept) {
         it = older;
         continue;
       }

@@ -156,7 +156,10 @@ TEST(TextureCache, AnEntryMadeAheadGoesLastUntilItIsFirstUsed) {
     EXPECT_TRUE(cache.spare(key, true));
   }
   EXPECT_EQ(cache.spared(), 800u) << "half the budget";
-  for (const char* key : {"b", "c", "d", "e", "f"}) cache.put(key, platform_test::tenByTenEntry());
+  for (const char* key : {"b", "c", "d", "e", "f"}) {
+    cache.beginFrame();
+    cache.put(key, platform_test::tenByTenEntry());
+  }
   EXPECT_TRUE(cache.contains("ahead"));
   EXPECT_TRUE(cache.contains("also"));
   EXPECT_FALSE(cache.contains("more"));
@@ -183,6 +186,27 @@ TEST(TextureCache, AnEntryMadeAheadGoesLastUntilItIsFirstUsed) {
   EXPECT_EQ(cache.spared(), 0u);
   cache.beginFrame();
   EXPECT_EQ(cache.spared(), 400u);
+}
+
+// Room made for pictures about to be decoded takes what the frame being drawn has used last, after
+// even what a coming page was given: the frame would only make it again. Made to hold them all, it
+// takes everything.
+TEST(TextureCache, RoomMadeInAFrameTakesWhatItHasUsedLast) {
+  platform::TextureCache cache(2000);  // five 10 x 10 entries
+  cache.beginFrame();
+  cache.put("drawn", platform_test::tenByTenEntry());
+  cache.beginFrame();
+  ASSERT_NE(cache.find("drawn"), nullptr);
+  for (const char* key : {"ahead", "also"}) {
+    cache.put(key, platform_test::tenByTenEntry());
+    ASSERT_TRUE(cache.spare(key, true));
+  }
+  ASSERT_EQ(cache.spared(), 800u);
+  cache.makeRoom(1200);
+  EXPECT_TRUE(cache.contains("drawn"));
+  EXPECT_EQ(cache.bytes(), 800u);
+  cache.makeRoom(2000);
+  EXPECT_EQ(cache.bytes(), 0u);
 }
 
 // What the page is remembered to show is its own: not the pictures of a scene it fades in over, nor
