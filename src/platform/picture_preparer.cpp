@@ -69,7 +69,7 @@ void PicturePreparer::work() {
         Level out{job.path, level, s ? padAndBleed(*s) : nullptr};
         if (out.surface && job.premultiply) {
           premultiply(*out.surface);
-          out.opaque = opaquePart(*out.surface), out.opaqueFound = true;
+          out.opaque = opaquePart(*out.surface);
         }
         made.push_back(std::move(out));
       }

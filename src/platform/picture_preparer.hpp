@@ -1,13 +1,15 @@
 #pragma once
 // Makes pictures' half-size copies on threads of their own, below the drawing thread's priority:
 // each picture is decoded once, then halved down through the levels asked for, each level padded
-// and bled as the renderer makes it (and premultiplied for drawing on the CPU, its opaque part found). The
-// drawing thread takes what is ready at the start of a frame, since textures are made there.
+// and bled as the renderer makes it (and premultiplied for drawing on the CPU, its opaque part
+// found). The drawing thread takes what is ready at the start of a frame, since textures are made
+// there.
 
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,8 +31,7 @@ class PicturePreparer {
     int level = 0;
     SurfacePtr surface;  // null when the picture cannot be decoded
     // Premultiplied for the CPU, the part of it all opaque, found here rather than when first drawn.
-    bool opaqueFound = false;
-    SDL_Rect opaque{0, 0, 0, 0};
+    std::optional<SDL_Rect> opaque;
   };
 
   // The threads start with the first job, so a start that asks for nothing pays nothing.

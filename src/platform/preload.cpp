@@ -44,8 +44,7 @@ void Preloader::expect(const std::string& scene) {
 void Preloader::beforeDraw() {
   for (auto& made : preparer_.take()) {
     asked_.erase(Renderer::levelKey(made.path, made.level));
-    renderer_.keepPictureLevel(made.path, made.level, std::move(made.surface),
-                               made.opaqueFound ? &made.opaque : nullptr);
+    renderer_.keepPictureLevel(made.path, made.level, std::move(made.surface), made.opaque);
   }
   // The cache keeps room for what is being made, so that the two stay within its budget together.
   while (!making_.empty() && !asked_.count(Renderer::levelKey(making_.front().path, making_.front().last)))

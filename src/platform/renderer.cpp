@@ -249,7 +249,7 @@ std::size_t Renderer::pictureLevelBytes(const std::string& path, int level) {
 }
 
 void Renderer::keepPictureLevel(const std::string& path, int level, SurfacePtr prepared,
-                                const SDL_Rect* opaque) {
+                                std::optional<SDL_Rect> opaque) {
   const std::string key = levelKey(path, level);
   if (cache_.contains(key)) return;
   auto* tex = store(key, std::move(prepared), 1, 0, 0, cpu_);
@@ -470,8 +470,14 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
     if (!wanted[i] || c.op != Op::Leaf || c.object->kind() != Kind::Image) continue;
     const auto& img = static_cast<const engine::Image&>(*c.object);
     PicturePlan p = plan(img, c.m);
+    if (!p.ok || !asked.insert(p.key).second || cache_.find(p.key)) continue;
     // One drawn from its copy needs no decoding.
-    if (!p.ok || !asked.insert(p.key).second || cache_.find(p.key) || hasCopy(img, p, c.m)) continue;
+    Box local;
+    SDL_FRect uv;
+    int x = 0, y = 0;
+    if (const std::string copy = knownCopyKey(img, p, c.m, local, uv, x, y);
+        !copy.empty() && cache_.contains(copy))
+      continue;
     jobs.push_back({std::move(p.key), img.path, p.level, nullptr});
   }
   if (jobs.size() < 2) return;
@@ -524,15 +530,12 @@ void Renderer::layout(const engine::Image& img, const PicturePlan& p, int w, int
   }
 }
 
-bool Renderer::hasCopy(const engine::Image& img, const PicturePlan& p, const Affine& m) {
+std::string Renderer::knownCopyKey(const engine::Image& img, const PicturePlan& p, const Affine& m,
+                                   Box& local, SDL_FRect& uv, int& x, int& y) const {
   const auto known = levelSizes_.find(p.key);
-  if (!cpu_ || known == levelSizes_.end()) return false;
-  Box local;
-  SDL_FRect uv;
-  int x = 0, y = 0;
+  if (!cpu_ || known == levelSizes_.end()) return {};
   layout(img, p, known->second.x, known->second.y, local, uv);
-  const std::string copy = copyKey(p.key, m, local, uv, x, y);
-  return !copy.empty() && cache_.contains(copy);
+  return copyKey(p.key, m, local, uv, x, y);
 }
 
 Renderer::Quad Renderer::imageQuad(const engine::Image& img, const Affine& m, SDL_Color color) {
@@ -542,11 +545,8 @@ Renderer::Quad Renderer::imageQuad(const engine::Image& img, const Affine& m, SD
   Quad q;
   q.shows = true, q.m = m, q.color = color, q.source = key;
   // A copy at the drawn size needs no look at its source, which may then leave the cache.
-  if (auto known = levelSizes_.find(key); cpu_ && known != levelSizes_.end()) {
-    layout(img, p, known->second.x, known->second.y, q.local, q.uv);
-    if (const std::string copy = copyKey(key, m, q.local, q.uv, q.x, q.y); !copy.empty())
-      if ((q.copy = cache_.find(copy))) return q;
-  }
+  if (const std::string copy = knownCopyKey(img, p, m, q.local, q.uv, q.x, q.y); !copy.empty())
+    if ((q.copy = cache_.find(copy))) return q;
   q.texture = pictureLevel(key, img.path, p.level);
   if (!q.texture || !q.texture->valid()) return {};
   layout(img, p, q.texture->width, q.texture->height, q.local, q.uv);

@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -95,7 +96,7 @@ class Renderer {
   // spareNoLonger() when another page is coming.
   // On the CPU, opaque is its part found all opaque, when it was.
   void keepPictureLevel(const std::string& path, int level, SurfacePtr prepared,
-                        const SDL_Rect* opaque = nullptr);
+                        std::optional<SDL_Rect> opaque = std::nullopt);
   void spareNoLonger() { cache_.spareNoLonger(); }
   // Evicts from the cache so that pictures of so many bytes, being made elsewhere, fit beside it.
   void makeRoom(std::size_t bytes) { cache_.makeRoom(bytes); }
@@ -211,8 +212,11 @@ class Renderer {
   // the part of the texture it shows.
   static void layout(const engine::Image& img, const PicturePlan& p, int w, int h, engine::Box& local,
                      SDL_FRect& uv);
-  // Whether the picture is drawn under m from a copy at the drawn size already made.
-  bool hasCopy(const engine::Image& img, const PicturePlan& p, const engine::Affine& m);
+  // The cache key of the planned picture's copy at the drawn size under m, with the quad's box, the
+  // part of the texture it shows and where the copy goes; empty when it gets none or its texture's
+  // size is not known yet (on the CPU a copy is found without its texture, which may have left).
+  std::string knownCopyKey(const engine::Image& img, const PicturePlan& p, const engine::Affine& m,
+                           engine::Box& local, SDL_FRect& uv, int& x, int& y) const;
   // Decodes the pictures that the commands marked wanted draw for the first time on several threads at
   // once, so a new page waits for the slowest of them rather than for them all.
   void prefetch(const std::vector<char>& wanted);

@@ -1,6 +1,7 @@
 #pragma once
 // Textures kept for drawing, under a byte budget: when a new one would go over it, the ones used
-// longest ago go first, but for those made ahead of a page that has not yet used them. An entry
+// longest ago go first, but for those made ahead of a page that has not yet used them and those the
+// frame being drawn has used. An entry
 // without a texture remembers that a picture could not be made.
 //
 // On the CPU an entry's pixels are shared, so what a frame is drawing stays whole even if the entry
@@ -76,7 +77,6 @@ class TextureCache {
   bool spare(const std::string& key, bool madeAhead = false);
   void spareNoLonger();
   std::size_t spared() const { return spared_; }
-
   void clear();
 
   std::size_t bytes() const { return bytes_; }
@@ -101,7 +101,7 @@ class TextureCache {
   std::size_t bytes_ = 0, spared_ = 0;
   std::uint64_t frame_ = 1;
   std::size_t frameBytes_ = 0;
-  std::deque<std::size_t> recentBytes_;      // what each of the last frames that drew anything used
+  std::deque<std::size_t> recentBytes_;      // what each of the last frames used: none if it drew nothing
   std::size_t need_ = 0;                     // the most of them
   std::unordered_set<std::string> waiting_;  // wanted ahead and not yet spared
   std::uint64_t lastId_ = 0;

@@ -295,11 +295,11 @@ TEST(PicturePreparer, FindsTheOpaquePartOfWhatItMakesForTheCpu) {
   ASSERT_EQ(made.size(), 2u);
   const auto& star = made[0].path == "star.png" ? made[0] : made[1];
   const auto& backdrop = made[0].path == "star.png" ? made[1] : made[0];
-  ASSERT_TRUE(star.opaqueFound);
+  ASSERT_TRUE(star.opaque);
   const int pad = platform::kPad;
-  EXPECT_EQ(star.opaque.x, pad);
-  EXPECT_EQ(star.opaque.y, pad);
-  EXPECT_EQ(star.opaque.w, 50);
-  EXPECT_EQ(star.opaque.h, 100);
-  EXPECT_FALSE(backdrop.opaqueFound);
+  EXPECT_EQ(star.opaque->x, pad);
+  EXPECT_EQ(star.opaque->y, pad);
+  EXPECT_EQ(star.opaque->w, 50);
+  EXPECT_EQ(star.opaque->h, 100);
+  EXPECT_FALSE(backdrop.opaque);
 }
