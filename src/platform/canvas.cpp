@@ -200,15 +200,17 @@ SDL_Rect opaqueCover(const SDL_Surface& src, SDL_Rect opaque, const Affine& m, c
                      SDL_Color color) {
   if (color.a != 255 || m.b != 0 || m.c != 0 || opaque.w < 2 || opaque.h < 2 || flat(m)) return {0, 0, 0, 0};
   // A pixel is opaque where both texels it falls between, along each axis, are: where it samples from
-  // half a texel inside the opaque part's first texel to half a texel inside its last. A pixel more is
-  // given up on each side for rounding.
+  // half a texel inside the opaque part's first texel to half a texel inside its last. A pixel that
+  // samples within a thousandth of a pixel of either is given up, for rounding.
   const double kx = uv.w * src.w / local.width(), ky = uv.h * src.h / local.height();
   const Box b = m.apply(local);
+  constexpr double kRounding = 1e-3;
   auto along = [](double edge, double start, double step, double from, double to, int& first, int& last) {
-    // start + (p + 0.5 - edge) * step lies in [from, to) for p in [first, last).
+    // start + (p + 0.5 - edge) * step lies in [from, to] for p in [a, z], so in [first, last).
     double a = (from - start) / step + edge - 0.5, z = (to - start) / step + edge - 0.5;
     if (a > z) std::swap(a, z);
-    first = static_cast<int>(std::ceil(a)) + 1, last = static_cast<int>(std::floor(z));
+    first = static_cast<int>(std::ceil(a + kRounding)),
+    last = static_cast<int>(std::floor(z - kRounding)) + 1;
   };
   // Only the part uv is drawn.
   const double u0 = uv.x * src.w, v0 = uv.y * src.h, u1 = (uv.x + uv.w) * src.w, v1 = (uv.y + uv.h) * src.h;
