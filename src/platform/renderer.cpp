@@ -241,11 +241,19 @@ std::string Renderer::levelKey(const std::string& path, int level) {
 }
 
 std::size_t Renderer::pictureLevelBytes(const std::string& path, int level) {
+  const SDL_Point size = levelSize(path, level);
+  return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4;
+}
+
+SDL_Point Renderer::levelSize(const std::string& path, int level) {
+  if (const auto known = levelSizes_.find(levelKey(path, level)); known != levelSizes_.end())
+    return known->second;
   const auto size = pictures_.picture(path);
-  if (!size.ok) return 0;
-  const double w = size.width * kPixelsPerUnit / (1 << level) + 2 * kPad;
-  const double h = size.height * kPixelsPerUnit / (1 << level) + 2 * kPad;
-  return static_cast<std::size_t>(w * h * 4);
+  if (!size.ok) return {0, 0};
+  int w = static_cast<int>(std::lround(size.width * kPixelsPerUnit));
+  int h = static_cast<int>(std::lround(size.height * kPixelsPerUnit));
+  for (int i = 0; i < level; ++i) w = std::max(1, (w + 1) / 2), h = std::max(1, (h + 1) / 2);
+  return {w + 2 * kPad, h + 2 * kPad};
 }
 
 void Renderer::keepPictureLevel(const std::string& path, int level, SurfacePtr prepared,
@@ -396,7 +404,7 @@ std::shared_ptr<RowsAcross> Renderer::rowsFor(const Quad& q, const std::string& 
   std::string key = "rows:" + source;
   put(key, q.m.a), put(key, box.left - left), put(key, q.local.left), put(key, q.local.right),
       put(key, q.uv.x), put(key, q.uv.w);
-  if (const auto* hit = cache_.find(key)) return hit->rows;
+  if (const auto* hit = cache_.find(key, TextureCache::Use::Unneeded)) return hit->rows;
   const std::size_t hash = std::hash<std::string>{}(key);
   askedCopies_.insert(hash);
   if (!askedBefore_.count(hash)) return nullptr;
@@ -405,7 +413,7 @@ std::shared_ptr<RowsAcross> Renderer::rowsFor(const Quad& q, const std::string& 
   if (!entry.rows->ok()) return nullptr;
   // Its size, for the budget, in four-byte pixels.
   entry.width = static_cast<int>(entry.rows->bytes() / 4), entry.height = 1;
-  return cache_.put(key, std::move(entry))->rows;
+  return cache_.put(key, std::move(entry), TextureCache::Use::Unneeded)->rows;
 }
 
 CachedTexture* Renderer::store(const std::string& key, SurfacePtr surface, double scale, int originX,
@@ -470,14 +478,25 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
     if (!wanted[i] || c.op != Op::Leaf || c.object->kind() != Kind::Image) continue;
     const auto& img = static_cast<const engine::Image&>(*c.object);
     PicturePlan p = plan(img, c.m);
-    if (!p.ok || !asked.insert(p.key).second || cache_.find(p.key)) continue;
-    // One drawn from its copy needs no decoding.
+    if (!p.ok || !asked.insert(p.key).second) continue;
+    // One drawn from its copy needs no decoding. Its picture, kept for when it changes more, adds
+    // nothing to the room the frame needs.
     Box local;
     SDL_FRect uv;
     int x = 0, y = 0;
-    if (const std::string copy = knownCopyKey(img, p, c.m, local, uv, x, y);
-        !copy.empty() && cache_.contains(copy))
+    const std::string copy = knownCopyKey(img, p, c.m, local, uv, x, y);
+    const bool fromCopy = !copy.empty() && cache_.contains(copy);
+    if (cache_.find(p.key, fromCopy ? TextureCache::Use::Unneeded : TextureCache::Use::Needed) || fromCopy)
       continue;
+    // Nor, on the CPU, one wholly off the output or under opaque pieces: it is left out until it shows.
+    if (cpu_) {
+      const auto unit =
+          std::lower_bound(units_.begin(), units_.end(), i,
+                           [](const Unit& u, std::size_t command) { return u.command < command; });
+      if (unit != units_.end() && unit->command == i &&
+          hiddenPicture(static_cast<std::size_t>(unit - units_.begin())))
+        continue;
+    }
     jobs.push_back({std::move(p.key), img.path, p.level, nullptr});
   }
   if (jobs.size() < 2) return;

@@ -11,7 +11,8 @@
 //
 // On the CPU the last frame is kept, and a new one draws again only the rectangles where something
 // changed, moved, came or went: the boxes it covered and the boxes it covers now. Every pixel comes out
-// as it would in a frame drawn whole.
+// as it would in a frame drawn whole. A picture wholly under opaque pieces above it, as a page under
+// closed curtains, or off the output, is not decoded until it shows.
 
 #include <SDL.h>
 
@@ -100,8 +101,10 @@ class Renderer {
   void spareNoLonger() { cache_.spareNoLonger(); }
   // Evicts from the cache so that pictures of so many bytes, being made elsewhere, fit beside it.
   void makeRoom(std::size_t bytes) { cache_.makeRoom(bytes); }
-  // About the bytes of a picture level in the cache; 0 for a picture that is not there.
+  // The bytes of a picture level in the cache; 0 for a picture that is not there.
   std::size_t pictureLevelBytes(const std::string& path, int level);
+  // The texture size of a picture level, pad included: as made, or as halving would make it.
+  SDL_Point levelSize(const std::string& path, int level);
   // The half-size copy drawn for a picture of pw x ph pixels shrunk by shrink texels an output pixel.
   static int levelOf(double shrink, double pw, double ph);
   static std::string levelKey(const std::string& path, int level);
@@ -130,6 +133,7 @@ class Renderer {
     std::size_t command = 0, end = 0;  // its commands
     std::size_t hash = 0;              // of its part of the snapshot
     PixelRect reach;                   // the output pixels it may touch
+    bool hidden = false;               // a picture left out under opaque pieces, not yet decoded
   };
   // What a leaf draws: one quad, of a texture or of one colour.
   struct Quad {
@@ -172,6 +176,13 @@ class Renderer {
   void listUnits();
   std::vector<char> compareUnits(Damage& damage);
   Piece& unitPiece(std::size_t unit);
+  // Whether the unit is a picture that would have to be decoded and lies wholly off the output or under
+  // opaque pieces above it that need no decoding: it would add nothing to the frame. When it does, its
+  // piece draws nothing and reaches where the picture lies, so that the frame draws there again once
+  // the picture shows.
+  bool hiddenPicture(std::size_t unit);
+  // The unit's piece can be made without decoding a picture.
+  bool atHand(std::size_t unit);
   // A part of the frame drawn again from the piece from up: all of them, on black, unless covered.
   struct Cell {
     PixelRect rect;
@@ -261,6 +272,7 @@ class Renderer {
   std::vector<Unit> units_, keptUnits_;  // of this frame and of the frame kept
   std::vector<Piece> pieces_;            // of this frame's units, made as they are needed
   std::vector<char> pieceMade_;
+  std::vector<char> changed_;         // of this frame's units: not as in the kept frame
   bool whole_ = true;                 // the next frame on the CPU is drawn whole
   std::unique_ptr<Workers> workers_;  // that share large frames and decoding, made when first needed
   std::unordered_set<std::size_t> askedCopies_, askedBefore_;  // copy keys asked for, this frame and the last

@@ -16,6 +16,8 @@ namespace platform {
 
 namespace {
 
+using Kind = engine::DisplayObject::Kind;
+
 // The part of a texture that is surely opaque, for a quad that may hide much of what lies under it:
 // found the first time one is drawn, since finding it reads the texture.
 SDL_Rect opaqueOf(const CachedTexture& texture, const PixelRect& reach) {
@@ -46,20 +48,21 @@ bool Renderer::renderCpu() {
   target_ = frame_.get();
   listUnits();
   Damage damage(frame_->w, frame_->h);
-  const std::vector<char> changed = whole_ ? std::vector<char>(units_.size(), 1) : compareUnits(damage);
+  changed_ = whole_ ? std::vector<char>(units_.size(), 1) : compareUnits(damage);
   if (whole_) damage.addAll();
+  pieces_.assign(units_.size(), Piece{});
+  pieceMade_.assign(units_.size(), 0);
 
-  // The pictures new to the frame are decoded together; then where each new or changed thing lies.
+  // The pictures new to the frame, or left out of the last one, are decoded together; then where each
+  // new or changed thing lies.
   std::vector<char> wanted(commands_.size(), 0);
   for (std::size_t i = 0; i < units_.size(); ++i)
-    if (changed[i])
+    if (changed_[i] || units_[i].hidden)
       std::fill(wanted.begin() + static_cast<std::ptrdiff_t>(units_[i].command),
                 wanted.begin() + static_cast<std::ptrdiff_t>(units_[i].end), 1);
   prefetch(wanted);
-  pieces_.assign(units_.size(), Piece{});
-  pieceMade_.assign(units_.size(), 0);
   for (std::size_t i = 0; i < units_.size(); ++i)
-    if (changed[i]) damage.add(units_[i].reach = unitPiece(i).reach);
+    if (changed_[i]) damage.add(units_[i].reach = unitPiece(i).reach);
 
   // A large part to draw again is shared among a few threads.
   constexpr long long kShared = 64 * 1024;
@@ -107,7 +110,7 @@ std::vector<char> Renderer::compareUnits(Damage& damage) {
   if (inStep) {
     for (std::size_t i = 0; i < units_.size(); ++i) {
       if (old[i].hash == units_[i].hash) {
-        units_[i].reach = old[i].reach;
+        units_[i].reach = old[i].reach, units_[i].hidden = old[i].hidden;
       } else {
         changed[i] = 1;
         damage.add(old[i].reach);
@@ -125,7 +128,7 @@ std::vector<char> Renderer::compareUnits(Damage& damage) {
     if (it != where.end() && it->second >= above && old[it->second].hash == units_[i].hash) {
       kept[it->second] = 1;
       above = it->second + 1;
-      units_[i].reach = old[it->second].reach;
+      units_[i].reach = old[it->second].reach, units_[i].hidden = old[it->second].hidden;
     } else {
       changed[i] = 1;
     }
@@ -136,14 +139,76 @@ std::vector<char> Renderer::compareUnits(Damage& damage) {
 }
 
 Renderer::Piece& Renderer::unitPiece(std::size_t unit) {
-  if (!pieceMade_[unit]) {
+  if (!pieceMade_[unit] && !hiddenPicture(unit)) {
     const std::size_t index = units_[unit].command;
     const Command& c = commands_[index];
     target_ = frame_.get();
     pieces_[unit] = c.op == Op::Leaf ? piece(leafQuad(c, c.m)) : drawMasked(index, engine::Affine{});
     pieceMade_[unit] = 1;
+    units_[unit].hidden = false;
   }
   return pieces_[unit];
+}
+
+bool Renderer::atHand(std::size_t unit) {
+  const Command& c = commands_[units_[unit].command];
+  if (c.op != Op::Leaf) return false;
+  if (c.object->kind() == Kind::Rect) return true;
+  if (c.object->kind() != Kind::Image) return false;
+  const auto& img = static_cast<const engine::Image&>(*c.object);
+  const PicturePlan p = plan(img, c.m);
+  if (!p.ok || cache_.contains(p.key)) return true;
+  engine::Box local;
+  SDL_FRect uv;
+  int x = 0, y = 0;
+  const std::string copy = knownCopyKey(img, p, c.m, local, uv, x, y);
+  return !copy.empty() && cache_.contains(copy);
+}
+
+bool Renderer::hiddenPicture(std::size_t unit) {
+  if (pieceMade_[unit] || atHand(unit)) return false;
+  const Command& c = commands_[units_[unit].command];
+  if (c.op != Op::Leaf || c.object->kind() != Kind::Image) return false;
+  const auto& img = static_cast<const engine::Image&>(*c.object);
+  const PicturePlan p = plan(img, c.m);
+  const SDL_Point size = levelSize(img.path, p.level);
+  engine::Box local;
+  SDL_FRect uv;
+  layout(img, p, size.x, size.y, local, uv);
+  // A pixel more on every side, for any rounding of the size the picture is made at.
+  PixelRect where = spanOf(c.m, local);
+  where = PixelRect{where.x0 - 1, where.y0 - 1, where.x1 + 1, where.y1 + 1}.cut({0, 0, targetW_, targetH_});
+  // What the opaque pieces above leave of it, a few rectangles at most.
+  constexpr std::size_t kMostParts = 16;
+  std::vector<PixelRect> left;
+  if (!where.empty()) left.push_back(where);
+  for (std::size_t j = units_.size(); j-- > unit + 1 && !left.empty();) {
+    if (pieceMade_[j] ? !pieces_[j].reach.meets(where) : !changed_[j] && !units_[j].reach.meets(where))
+      continue;
+    if (!pieceMade_[j] && !atHand(j)) continue;
+    const PixelRect o = unitPiece(j).opaque;
+    if (!o.meets(where)) continue;
+    std::vector<PixelRect> rest;
+    for (const PixelRect& r : left) {
+      if (!r.meets(o)) {
+        rest.push_back(r);
+        continue;
+      }
+      const int top = std::max(r.y0, o.y0), bottom = std::min(r.y1, o.y1);
+      for (const PixelRect& part : {PixelRect{r.x0, r.y0, r.x1, top}, PixelRect{r.x0, bottom, r.x1, r.y1},
+                                    PixelRect{r.x0, top, std::max(r.x0, o.x0), bottom},
+                                    PixelRect{std::min(r.x1, o.x1), top, r.x1, bottom}})
+        if (!part.empty()) rest.push_back(part);
+    }
+    if (rest.size() > kMostParts) return false;
+    left.swap(rest);
+  }
+  if (!left.empty()) return false;
+  pieces_[unit] = Piece{};
+  pieces_[unit].reach = where;
+  pieceMade_[unit] = 1;
+  units_[unit].hidden = true;
+  return true;
 }
 
 // Each rectangle is drawn again from black up, with everything that meets it, or from the topmost
@@ -255,7 +320,8 @@ Renderer::Piece Renderer::piece(const Quad& q) {
   const std::string source = q.source.empty() ? "#" + std::to_string(q.texture->id) : q.source;
   const std::string key = copyKey(source, q.m, q.local, q.uv, x, y);
   if (!key.empty()) {
-    if (const auto* hit = cache_.find(key)) return fromCopy(*hit, x, y);
+    // Found with its picture, a copy needs no room of its own: the frame could draw from the picture.
+    if (const auto* hit = cache_.find(key, TextureCache::Use::Unneeded)) return fromCopy(*hit, x, y);
     // Something that moves is drawn at a new place every frame: a copy of it would not pay.
     const std::size_t hash = std::hash<std::string>{}(key);
     askedCopies_.insert(hash);
@@ -286,7 +352,7 @@ CachedTexture* Renderer::startCopy(const std::string& key, const Quad& q, int x,
   // The tiles hold the quad's texture, which storing may evict.
   entry.tiles =
       std::make_shared<CopyTiles>(q.texture->pixels, q.m, q.local, q.uv, x, y, entry.width, entry.height);
-  return cache_.put(key, std::move(entry));
+  return cache_.put(key, std::move(entry), TextureCache::Use::Unneeded);
 }
 
 void Renderer::drawPiece(const Piece& p, SDL_Surface& target) {

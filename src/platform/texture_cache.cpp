@@ -5,18 +5,19 @@
 
 namespace platform {
 
-CachedTexture* TextureCache::find(const std::string& key) {
+CachedTexture* TextureCache::find(const std::string& key, Use use) {
   auto it = index_.find(key);
   if (it == index_.end()) return nullptr;
   order_.splice(order_.begin(), order_, it->second);
   if (it->second->ahead) spared_ -= it->second->entry.bytes(), it->second->ahead = false;
   waiting_.erase(key);
-  used(*it->second);
+  used(*it->second, use);
   return &it->second->entry;
 }
 
-void TextureCache::used(Node& node) {
-  if (node.frame != frame_) frameBytes_ += node.entry.bytes(), node.frame = frame_;
+void TextureCache::used(Node& node, Use use) {
+  node.frame = frame_;
+  if (use == Use::Needed && node.counted != frame_) frameBytes_ += node.entry.bytes(), node.counted = frame_;
 }
 
 void TextureCache::beginFrame() {
@@ -42,13 +43,13 @@ void TextureCache::drop(std::list<Node>::iterator node) {
   order_.erase(node);
 }
 
-CachedTexture* TextureCache::put(const std::string& key, CachedTexture entry) {
+CachedTexture* TextureCache::put(const std::string& key, CachedTexture entry, Use use) {
   if (auto it = index_.find(key); it != index_.end()) drop(it->second);
   bytes_ += entry.bytes();
   entry.id = ++lastId_;
   order_.push_front({key, std::move(entry)});
   index_[key] = order_.begin();
-  used(order_.front());
+  used(order_.front(), use);
   trim();
   return &order_.front().entry;
 }
@@ -84,7 +85,10 @@ bool TextureCache::spare(const std::string& key, bool madeAhead) {
   if (it == index_.end()) return false;
   order_.splice(order_.begin(), order_, it->second);
   Node& node = *it->second;
-  if (madeAhead && node.frame == frame_) frameBytes_ -= node.entry.bytes(), node.frame = 0;
+  if (madeAhead && node.frame == frame_) {
+    if (node.counted == frame_) frameBytes_ -= node.entry.bytes();
+    node.frame = node.counted = 0;
+  }
   if (!node.ahead && !spareIfRoom(node)) waiting_.insert(key);
   return true;
 }

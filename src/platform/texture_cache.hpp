@@ -53,20 +53,23 @@ class TextureCache {
  public:
   explicit TextureCache(std::size_t budget) : budget_(budget) {}
 
-  // The entry, now the most recently used; null when there is none.
-  CachedTexture* find(const std::string& key);
+  // The entry, now the most recently used; null when there is none. Unneeded: the frame could draw
+  // without it from entries it has found already, as a copy of a picture it has drawn from, so it adds
+  // nothing to the room that the frames to come need.
+  enum class Use { Needed, Unneeded };
+  CachedTexture* find(const std::string& key, Use use = Use::Needed);
   // Whether there is an entry, leaving the order of use as it is.
   bool contains(const std::string& key) const { return index_.count(key) > 0; }
   // Stores the entry and evicts others to stay within the budget; gives the stored entry.
-  CachedTexture* put(const std::string& key, CachedTexture entry);
+  CachedTexture* put(const std::string& key, CachedTexture entry, Use use = Use::Needed);
   // Evicts as put would, so that entries of so many bytes more stay within the budget: room made
   // before pictures are decoded, so that the cache and what is being made for it are bounded
   // together rather than the cache alone.
   void makeRoom(std::size_t incoming);
-  // A frame begins. The most that one of the last half second's frames found and made is the room the
-  // frames to come need: a frame drawn again in part uses only what lies where it changed, and one
-  // that drew nothing, nothing. Entries that could not be spared yet are spared if there is
-  // room now.
+  // A frame begins. The most that one of the last half second's frames needed of what it found and
+  // made is the room the frames to come need: a frame drawn again in part uses only what lies where it
+  // changed, and one that drew nothing, nothing. Entries that could not be spared yet are spared if
+  // there is room now.
   void beginFrame();
   // The entry, wanted by a page about to come, becomes the most recently used, and is evicted only
   // when nothing else is left to go, until it is first found or spareNoLonger() is called. At most
@@ -88,9 +91,10 @@ class TextureCache {
     std::string key;
     CachedTexture entry;
     bool ahead = false;
-    std::uint64_t frame = 0;  // the last frame that used it
+    std::uint64_t frame = 0;    // the last frame that used it
+    std::uint64_t counted = 0;  // the last frame that needed it
   };
-  void used(Node& node);
+  void used(Node& node, Use use);
   // The bytes that could be spared besides.
   std::size_t roomToSpare() const;
   // Spares the node if there is room; true when it is spared.

@@ -148,3 +148,34 @@ TEST(KeptFrame, ACopyHoldsOnlyWhatLiesOnTheOutput) {
   // 400 x 60 pixels, and the edge the picture fades out in below them: a tenth of the whole.
   EXPECT_LE(copy, std::size_t{400} * 70 * 4);
 }
+
+// A picture wholly under opaque ones, as a page under closed curtains, or off the output, is not
+// decoded until it shows; every frame is the same as one drawn by a renderer that has it at hand.
+TEST(KeptFrame, APictureIsDecodedOnlyOnceItShows) {
+  TwoRenderers s(400, 240);
+  s.res.picture("page.png", 160, 96, [](int x, int y) { return 0xff000000u | (x * 1) << 16 | (y * 2) << 8; });
+  s.res.plain("curtain.png", 160, 50, 0xffc04080);
+  s.res.plain("far.png", 40, 40, 0xff20a020);
+  auto& f = s.engine.display;
+  auto page = f.image(s.layer(), "page.png", 400, 240, 800, 480);
+  s.whole.draw();  // which keeps the page's picture from now on
+  ASSERT_TRUE(s.whole.hasPictureLevel("page.png", 0));
+  page->isVisible = false;
+  // The two halves overlap and pass the stage's edges, as closed curtains do: a picture's very edge is
+  // not opaque.
+  auto upper = f.image(s.layer(), "curtain.png", 400, 115, 840, 270);
+  auto lower = f.image(s.layer(), "curtain.png", 400, 365, 840, 270);
+  ASSERT_TRUE(s.kept.drawIfChanged());
+  page->isVisible = true;
+  f.image(s.layer(), "far.png", 1000, 240);
+  for (int frame = 0; frame < 16; ++frame) {
+    if (frame >= 4 && frame < 12) upper->y -= 7.3, lower->y += 7.3;  // they open, and close again
+    if (frame >= 12) upper->y += 14.6, lower->y -= 14.6;
+    ASSERT_TRUE(s.drawBoth()) << "frame " << frame;
+    if (frame < 4) {
+      EXPECT_FALSE(s.kept.hasPictureLevel("page.png", 0)) << "frame " << frame;
+    }
+  }
+  EXPECT_TRUE(s.kept.hasPictureLevel("page.png", 0));
+  EXPECT_FALSE(s.kept.hasPictureLevel("far.png", 0));
+}

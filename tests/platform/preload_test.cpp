@@ -147,7 +147,7 @@ TEST(Preloader, APageGetsNoMoreThanItsBudgetAndAPictureOfAnEarlierVisitComesBack
 
 // What a coming page was given stays while the page on screen fills the cache, until the page draws
 // it or another page is expected. No more than half the cache is spared so, nor what the frames of
-// the last half second used; what finds no room is spared once the page on screen needs less.
+// the last half second needed; what finds no room is spared once the page on screen needs less.
 TEST(TextureCache, AnEntryMadeAheadGoesLastUntilItIsFirstUsed) {
   platform::TextureCache cache(2000);  // five 10 x 10 entries
   cache.beginFrame();
@@ -185,6 +185,15 @@ TEST(TextureCache, AnEntryMadeAheadGoesLastUntilItIsFirstUsed) {
   for (int i = 0; i < 28; ++i) cache.beginFrame();
   EXPECT_EQ(cache.spared(), 0u);
   cache.beginFrame();
+  EXPECT_EQ(cache.spared(), 400u);
+
+  // Copies found with the picture they were made from need no room of their own: without them the
+  // frame would draw from the picture. Four drawn with, three of them so, leave room to spare.
+  cache.spareNoLonger();
+  cache.find("g");
+  for (const char* key : {"h", "i", "j"}) cache.find(key, platform::TextureCache::Use::Unneeded);
+  cache.beginFrame();
+  EXPECT_TRUE(cache.spare("k"));
   EXPECT_EQ(cache.spared(), 400u);
 }
 
