@@ -27,6 +27,26 @@ SDL_Rect opaqueOf(const CachedTexture& texture, const PixelRect& reach) {
   return texture.opaque;
 }
 
+// Takes cover away from the rectangles: what is left of each, in up to four rectangles above, below
+// and beside it. False, leaving them as they are, when more than most would be left.
+bool cutAway(std::vector<PixelRect>& rects, const PixelRect& cover, std::size_t most) {
+  std::vector<PixelRect> left;
+  for (const PixelRect& r : rects) {
+    if (!r.meets(cover)) {
+      left.push_back(r);
+      continue;
+    }
+    const int top = std::max(r.y0, cover.y0), bottom = std::min(r.y1, cover.y1);
+    for (const PixelRect& part : {PixelRect{r.x0, r.y0, r.x1, top}, PixelRect{r.x0, bottom, r.x1, r.y1},
+                                  PixelRect{r.x0, top, std::max(r.x0, cover.x0), bottom},
+                                  PixelRect{std::min(r.x1, cover.x1), top, r.x1, bottom}})
+      if (!part.empty()) left.push_back(part);
+  }
+  if (left.size() > most) return false;
+  rects.swap(left);
+  return true;
+}
+
 // The output pixels a quad may touch.
 PixelRect spanOf(const engine::Affine& m, const engine::Box& local) {
   if (!(std::abs(m.a * m.d - m.b * m.c) > 1e-12) || local.empty) return {};
@@ -182,26 +202,13 @@ bool Renderer::hiddenPicture(std::size_t unit) {
   constexpr std::size_t kMostParts = 16;
   std::vector<PixelRect> left;
   if (!where.empty()) left.push_back(where);
+  // Of the units above, only those that may meet it and need no decoding are looked at.
   for (std::size_t j = units_.size(); j-- > unit + 1 && !left.empty();) {
     if (pieceMade_[j] ? !pieces_[j].reach.meets(where) : !changed_[j] && !units_[j].reach.meets(where))
       continue;
     if (!pieceMade_[j] && !atHand(j)) continue;
     const PixelRect o = unitPiece(j).opaque;
-    if (!o.meets(where)) continue;
-    std::vector<PixelRect> rest;
-    for (const PixelRect& r : left) {
-      if (!r.meets(o)) {
-        rest.push_back(r);
-        continue;
-      }
-      const int top = std::max(r.y0, o.y0), bottom = std::min(r.y1, o.y1);
-      for (const PixelRect& part : {PixelRect{r.x0, r.y0, r.x1, top}, PixelRect{r.x0, bottom, r.x1, r.y1},
-                                    PixelRect{r.x0, top, std::max(r.x0, o.x0), bottom},
-                                    PixelRect{std::min(r.x1, o.x1), top, r.x1, bottom}})
-        if (!part.empty()) rest.push_back(part);
-    }
-    if (rest.size() > kMostParts) return false;
-    left.swap(rest);
+    if (o.meets(where) && !cutAway(left, o, kMostParts)) return false;
   }
   if (!left.empty()) return false;
   pieces_[unit] = Piece{};
