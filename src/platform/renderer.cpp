@@ -260,10 +260,22 @@ void Renderer::keepPictureLevel(const std::string& path, int level, SurfacePtr p
                                 std::optional<SDL_Rect> opaque) {
   const std::string key = levelKey(path, level);
   if (cache_.contains(key)) return;
-  auto* tex = store(key, std::move(prepared), 1, 0, 0, cpu_);
+  storeLevel(key, std::move(prepared), cpu_, opaque);
+  cache_.spare(key, true);
+}
+
+CachedTexture* Renderer::storeLevel(const std::string& key, SurfacePtr surface, bool premultiplied,
+                                    std::optional<SDL_Rect> opaque) {
+  auto* tex = store(key, std::move(surface), 1, 0, 0, premultiplied);
   if (opaque && tex->pixels) tex->opaque = *opaque, tex->opaqueFound = true;
   if (tex->valid()) levelSizes_[key] = {tex->width, tex->height};
-  cache_.spare(key, true);
+  return tex;
+}
+
+SurfacePtr Renderer::decodeLevel(const std::string& path, int level) const {
+  SurfacePtr s = pictures_.decode(path);
+  for (int i = 0; i < level && s; ++i) s = halve(*s);
+  return s ? padAndBleed(*s) : nullptr;
 }
 
 bool Renderer::drawIfChanged() {
@@ -439,11 +451,7 @@ CachedTexture* Renderer::pictureLevel(const std::string& key, const std::string&
   if (auto* hit = cache_.find(key)) return hit;
   cache_.makeRoom(pictureLevelBytes(path, level) + pictureLevelBytes(path, 0));
   if (pictureMade) pictureMade(path, level);
-  SurfacePtr s = pictures_.decode(path);
-  for (int i = 0; i < level && s; ++i) s = halve(*s);
-  auto* tex = store(key, s ? padAndBleed(*s) : nullptr);
-  if (tex->valid()) levelSizes_[key] = {tex->width, tex->height};
-  return tex;
+  return storeLevel(key, decodeLevel(path, level), false, std::nullopt);
 }
 
 Renderer::PicturePlan Renderer::plan(const engine::Image& img, const Affine& m) {
@@ -469,7 +477,7 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
     std::string key, path;
     int level = 0;
     SurfacePtr surface;
-    SDL_Rect opaque{0, 0, 0, 0};  // on the CPU, found while decoding
+    std::optional<SDL_Rect> opaque;  // on the CPU, found while decoding
   };
   std::vector<Job> jobs;
   std::unordered_set<std::string> asked;
@@ -515,9 +523,7 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
   if (pictureMade)
     for (const auto& job : jobs) pictureMade(job.path, job.level);
   auto decode = [&](std::size_t i) {
-    SurfacePtr s = pictures_.decode(jobs[i].path);
-    for (int k = 0; k < jobs[i].level && s; ++k) s = halve(*s);
-    if (s) s = padAndBleed(*s);
+    SurfacePtr s = decodeLevel(jobs[i].path, jobs[i].level);
     if (s && cpu_) premultiply(*s), jobs[i].opaque = opaquePart(*s);
     jobs[i].surface = std::move(s);
   };
@@ -526,11 +532,7 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
     workers_->run(jobs.size(), decode);
   else
     for (std::size_t i = 0; i < jobs.size(); ++i) decode(i);
-  for (auto& job : jobs) {
-    auto* tex = store(job.key, std::move(job.surface), 1, 0, 0, cpu_);
-    if (tex->pixels) tex->opaque = job.opaque, tex->opaqueFound = true;
-    if (tex->valid()) levelSizes_[job.key] = {tex->width, tex->height};
-  }
+  for (auto& job : jobs) storeLevel(job.key, std::move(job.surface), cpu_, job.opaque);
 }
 
 void Renderer::layout(const engine::Image& img, const PicturePlan& p, int w, int h, Box& local,

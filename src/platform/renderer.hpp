@@ -233,6 +233,11 @@ class Renderer {
   void prefetch(const std::vector<char>& wanted);
   // The picture halved level times, cached under key.
   CachedTexture* pictureLevel(const std::string& key, const std::string& path, int level);
+  // The picture halved level times, padded and bled; on any thread.
+  SurfacePtr decodeLevel(const std::string& path, int level) const;
+  // Stores a picture level, with its opaque part when it was found, and remembers its size.
+  CachedTexture* storeLevel(const std::string& key, SurfacePtr surface, bool premultiplied,
+                            std::optional<SDL_Rect> opaque);
   const SDL_Surface* maskSurface(const std::string& path);
   // A quad as the renderer draws it.
   void geometry(const Quad& q);

@@ -186,9 +186,8 @@ bool Renderer::atHand(std::size_t unit) {
 }
 
 bool Renderer::hiddenPicture(std::size_t unit) {
-  if (pieceMade_[unit] || atHand(unit)) return false;
   const Command& c = commands_[units_[unit].command];
-  if (c.op != Op::Leaf || c.object->kind() != Kind::Image) return false;
+  if (c.op != Op::Leaf || c.object->kind() != Kind::Image || pieceMade_[unit] || atHand(unit)) return false;
   const auto& img = static_cast<const engine::Image&>(*c.object);
   const PicturePlan p = plan(img, c.m);
   const SDL_Point size = levelSize(img.path, p.level);

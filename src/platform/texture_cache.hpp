@@ -1,8 +1,7 @@
 #pragma once
 // Textures kept for drawing, under a byte budget: when a new one would go over it, the ones used
 // longest ago go first, but for those made ahead of a page that has not yet used them and those the
-// frame being drawn has used. An entry
-// without a texture remembers that a picture could not be made.
+// frame being drawn has used. An entry without a texture remembers that a picture could not be made.
 //
 // On the CPU an entry's pixels are shared, so what a frame is drawing stays whole even if the entry
 // leaves the cache before the frame ends.
