@@ -8,6 +8,7 @@
 
 #include "config.hpp"
 #include "platform/files.hpp"
+#include "sources/func.hpp"
 
 namespace mirevo {
 
@@ -82,6 +83,13 @@ void Launch::resized(int width, int height) {
 
 void Launch::suspend() {
   engine->audio.pauseAll(true);
+}
+
+void Launch::open(const std::string& scene) {
+  if (scene.empty())
+    app->start();
+  else
+    app->func().openAtOnce(scene);
 }
 
 void Launch::resume() {

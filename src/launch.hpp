@@ -59,6 +59,9 @@ struct Launch {
   std::unique_ptr<platform::SocialStandIn> social;
   std::unique_ptr<App> app;
 
+  // Starts the app at its loading screen, or at the scene named: an activity opens as the first page
+  // of its series, as from the home menu, so that skip and a solved page lead on through the series.
+  void open(const std::string& scene);
   // The screen changed size: the stretch factors follow from the next page on.
   void resized(int width, int height);
   // The app went to the background, and came back to the foreground.

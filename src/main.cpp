@@ -90,10 +90,7 @@ int main(int argc, char** argv) {
       .resized = [&launch](int w, int h) { launch->resized(w, h); },
   });
 
-  if (scene.empty())
-    launch->app->start();
-  else
-    engine.scenes.go(scene);
+  launch->open(scene);
   window->run([&engine](engine::Duration dt) { engine.advance(dt); }, renderer);
   return 0;
 }

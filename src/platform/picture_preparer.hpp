@@ -1,8 +1,8 @@
 #pragma once
 // Makes pictures' half-size copies on threads of their own, below the drawing thread's priority:
 // each picture is decoded once, then halved down through the levels asked for, each level padded
-// and bled as the renderer makes it (and premultiplied for drawing on the CPU, its opaque part
-// found). The drawing thread takes what is ready at the start of a frame, since textures are made
+// and bled as the renderer makes it (and premultiplied where the renderer's textures are, its opaque
+// part found). The drawing thread takes what is ready at the start of a frame, since textures are made
 // there.
 
 #include <condition_variable>
@@ -30,7 +30,7 @@ class PicturePreparer {
     std::string path;
     int level = 0;
     SurfacePtr surface;  // null when the picture cannot be decoded
-    // Premultiplied for the CPU, the part of it all opaque, found here rather than when first drawn.
+    // When premultiplied, the part of it all opaque, found here rather than when first drawn.
     std::optional<SDL_Rect> opaque;
   };
 

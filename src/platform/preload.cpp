@@ -121,7 +121,7 @@ void Preloader::ask(const std::string& path, Levels levels, std::size_t& budget)
   // is converted and padded.
   making_.push_back({path, last, bytes + renderer_.pictureLevelBytes(path, 0)});
   if (making_.size() <= static_cast<std::size_t>(options_.threads)) renderer_.makeRoom(beingMade());
-  preparer_.ask({path, first, last, renderer_.drawsOnCpu()});
+  preparer_.ask({path, first, last, renderer_.premultipliesTextures()});
 }
 
 std::size_t Preloader::beingMade() const {

@@ -22,10 +22,12 @@ Uint32 pack(double r, double g, double b, double a) {
   return byte(a) << 24 | byte(r) << 16 | byte(g) << 8 | byte(b);
 }
 
-// Straight colour `top` over `bottom`, both with coverage already in alpha.
-Uint32 over(const Rgba& top, const Rgba& bottom) {
+// Straight colour `top` over `bottom`, both with coverage already in alpha. Where neither covers the
+// pixel it takes the colour of `outside`, the outermost of the two, so that filtering towards the
+// transparent surround keeps the shape's own colour.
+Uint32 over(const Rgba& top, const Rgba& bottom, const Rgba& outside) {
   const double a = top.a + bottom.a * (1 - top.a);
-  if (a <= 0) return 0;
+  if (a <= 0) return pack(outside.r, outside.g, outside.b, 0);
   auto mix = [&](double t, double u) { return (t * top.a + u * bottom.a * (1 - top.a)) / a; };
   return pack(mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), a);
 }
@@ -50,6 +52,7 @@ SurfacePtr rasterRoundedRect(double w, double h, double r, double s, Rgba fill, 
   if (!out) return nullptr;
   r = std::clamp(r, 0.0, std::min(w, h) / 2);
   const double hx = w / 2 - r, hy = h / 2 - r;
+  const Rgba& outside = s > 0 ? stroke : fill;
   for (int y = 0; y < ch; ++y) {
     Uint32* px = row(*out, y);
     const double py = std::abs(y + 0.5 - ch / 2.0) - hy;
@@ -60,7 +63,7 @@ SurfacePtr rasterRoundedRect(double w, double h, double r, double s, Rgba fill, 
       Rgba f = fill, k = stroke;
       f.a *= coverage(d);
       k.a *= s > 0 ? coverage(std::abs(d) - s / 2) : 0;
-      px[x] = over(k, f);
+      px[x] = over(k, f, outside);
     }
   }
   return out;

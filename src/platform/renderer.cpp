@@ -88,12 +88,38 @@ double sampleMask(const SDL_Surface& s, double u, double v) {
 
 }  // namespace
 
+SDL_BlendMode premultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+PathChoice choosePath(DrawingPath asked, bool softwareOutput, bool takesPremultipliedBlend) {
+  const bool cpu = asked == DrawingPath::Cpu || (asked == DrawingPath::Automatic && softwareOutput) ||
+                   (!softwareOutput && !takesPremultipliedBlend);
+  return {cpu, cpu || takesPremultipliedBlend};
+}
+
+namespace {
+
+// Whether the output blends textures and shapes by the premultiplied blend mode: asked of a texture,
+// as SDL answers only there which modes a renderer takes.
+bool takesPremultipliedBlend(SDL_Renderer* output) {
+  TexturePtr probe(SDL_CreateTexture(output, kPixelFormat, SDL_TEXTUREACCESS_STATIC, 1, 1));
+  return probe && SDL_SetTextureBlendMode(probe.get(), premultipliedBlend()) == 0 &&
+         SDL_SetRenderDrawBlendMode(output, premultipliedBlend()) == 0;
+}
+
+}  // namespace
+
 Renderer::Renderer(SDL_Renderer* output, engine::GroupRef root, Pictures& pictures, engine::StageSize stage,
                    std::size_t budget, DrawingPath path)
     : output_(output), root_(std::move(root)), pictures_(pictures), stage_(stage), cache_(budget) {
   SDL_RendererInfo info{};
   softwareOutput_ = SDL_GetRendererInfo(output_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  cpu_ = path == DrawingPath::Cpu || (path == DrawingPath::Automatic && softwareOutput_);
+  const bool cpuAsked = path == DrawingPath::Cpu || (path == DrawingPath::Automatic && softwareOutput_);
+  const PathChoice choice = choosePath(path, softwareOutput_, !cpuAsked && takesPremultipliedBlend(output_));
+  cpu_ = choice.cpu, premultiplied_ = choice.premultiplied;
   // The software renderer draws into the window's own surface, which keeps what was put there; other
   // renderers may hand back any buffer at each present.
   keptOutput_ = cpu_ && softwareOutput_;
@@ -260,7 +286,7 @@ void Renderer::keepPictureLevel(const std::string& path, int level, SurfacePtr p
                                 std::optional<SDL_Rect> opaque) {
   const std::string key = levelKey(path, level);
   if (cache_.contains(key)) return;
-  storeLevel(key, std::move(prepared), cpu_, opaque);
+  storeLevel(key, std::move(prepared), premultiplied_, opaque);
   cache_.spare(key, true);
 }
 
@@ -303,10 +329,10 @@ bool Renderer::render() {
     shown = renderCpu();
   } else {
     prefetch(std::vector<char>(commands_.size(), 1));
-    SDL_SetRenderTarget(output_, nullptr);
     SDL_SetRenderDrawColor(output_, 0, 0, 0, 255);
     SDL_RenderClear(output_);
-    SDL_SetRenderDrawBlendMode(output_, SDL_BLENDMODE_BLEND);  // for shapes drawn without a texture
+    // For shapes drawn without a texture.
+    SDL_SetRenderDrawBlendMode(output_, premultiplied_ ? premultipliedBlend() : SDL_BLENDMODE_BLEND);
     drawRange(0, commands_.size(), Affine{});
   }
   if (shown) SDL_RenderPresent(output_);
@@ -364,11 +390,17 @@ void Renderer::geometry(const Quad& q) {
                                     {local.right, local.bottom},
                                     {local.left, local.bottom}};
   const SDL_FRect& uv = q.uv;
+  // The quad's colour multiplies the texture's; premultiplied, so must the colour be.
+  SDL_Color color = q.color;
+  if (premultiplied_) {
+    auto times = [a = color.a](Uint8 v) { return static_cast<Uint8>((v * a + 127) / 255); };
+    color = {times(color.r), times(color.g), times(color.b), color.a};
+  }
   const float us[4] = {uv.x, uv.x + uv.w, uv.x + uv.w, uv.x}, vs[4] = {uv.y, uv.y, uv.y + uv.h, uv.y + uv.h};
   SDL_Vertex v[5];
   for (int i = 0; i < 4; ++i) {
     const auto p = q.m.apply(corners[i]);
-    v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, q.color, {us[i], vs[i]}};
+    v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, color, {us[i], vs[i]}};
   }
   const engine::Affine& m = q.m;
   const bool square = (m.b == 0 && m.c == 0) || (m.a == 0 && m.d == 0);
@@ -383,7 +415,7 @@ void Renderer::geometry(const Quad& q) {
   // edge; a quad that is not upright goes to it as four triangles about its centre.
   const auto centre = m.apply(local.center());
   v[4] = {{static_cast<float>(centre.x), static_cast<float>(centre.y)},
-          q.color,
+          color,
           {uv.x + uv.w / 2, uv.y + uv.h / 2}};
   static constexpr int kFan[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
   SDL_RenderGeometry(output_, texture, v, 5, kFan, 12);
@@ -431,14 +463,15 @@ std::shared_ptr<RowsAcross> Renderer::rowsFor(const Quad& q, const std::string& 
 CachedTexture* Renderer::store(const std::string& key, SurfacePtr surface, double scale, int originX,
                                int originY, bool premultiplied) {
   CachedTexture entry;
+  if (surface && premultiplied_ && !premultiplied) premultiply(*surface);
   if (surface && cpu_) {
-    if (!premultiplied) premultiply(*surface);
     entry.width = surface->w, entry.height = surface->h;
     entry.pixels = std::move(surface);
   } else if (surface) {
     entry.texture.reset(SDL_CreateTextureFromSurface(output_, surface.get()));
     if (entry.texture) {
-      SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+      SDL_SetTextureBlendMode(entry.texture.get(),
+                              premultiplied_ ? premultipliedBlend() : SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
       entry.width = surface->w, entry.height = surface->h;
     }
@@ -524,7 +557,8 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
     for (const auto& job : jobs) pictureMade(job.path, job.level);
   auto decode = [&](std::size_t i) {
     SurfacePtr s = decodeLevel(jobs[i].path, jobs[i].level);
-    if (s && cpu_) premultiply(*s), jobs[i].opaque = opaquePart(*s);
+    if (s && premultiplied_) premultiply(*s);
+    if (s && cpu_) jobs[i].opaque = opaquePart(*s);
     jobs[i].surface = std::move(s);
   };
   if (!workers_ && others > 0) workers_ = std::make_unique<Workers>(drawingThreads() - 1);
@@ -532,7 +566,7 @@ void Renderer::prefetch(const std::vector<char>& wanted) {
     workers_->run(jobs.size(), decode);
   else
     for (std::size_t i = 0; i < jobs.size(); ++i) decode(i);
-  for (auto& job : jobs) storeLevel(job.key, std::move(job.surface), cpu_, job.opaque);
+  for (auto& job : jobs) storeLevel(job.key, std::move(job.surface), premultiplied_, job.opaque);
 }
 
 void Renderer::layout(const engine::Image& img, const PicturePlan& p, int w, int h, Box& local,
@@ -790,10 +824,10 @@ Renderer::Piece Renderer::drawMasked(std::size_t index, const Affine& view) {
         return static_cast<Uint32>(((p >> shift) & 0xff) * shown + 0.5) << shift;
       };
       const Uint32 a = static_cast<Uint32>((p >> 24) * shown + 0.5);
-      if (cpu_) {
+      if (premultiplied_) {
         row[x] = a << 24 | scaled(16) | scaled(8) | scaled(0);
       } else {
-        // Textures are straight alpha: divide the colour out.
+        // Textures are straight alpha here: divide the colour out.
         auto straight = [&](int shift) {
           const Uint32 v = (p >> shift) & 0xff, pa = p >> 24;
           return std::min<Uint32>(255, (v * 255 + pa / 2) / pa) << shift;
@@ -802,7 +836,7 @@ Renderer::Piece Renderer::drawMasked(std::size_t index, const Affine& view) {
       }
     }
   }
-  return show(*store(key, std::move(pixels), 1, 0, 0, cpu_));
+  return show(*store(key, std::move(pixels), 1, 0, 0, premultiplied_));
 }
 
 }  // namespace platform

@@ -53,6 +53,20 @@ struct DrawItem {
 // renderer, whose triangles sample the nearest texel, and the renderer draws otherwise.
 enum class DrawingPath { Automatic, Cpu, Geometry };
 
+// How an output gets its quads. Textures are premultiplied wherever they are filtered: on the CPU, and
+// as geometry blended by a premultiplied blend mode, so that a see-through texel filtered beside an
+// opaque one adds only its own colour, as much as it covers. A renderer that filters its textures but
+// cannot take that blend mode is drawn on the CPU. SDL's software renderer, when made to draw geometry,
+// takes the nearest texel and filters nothing, so it may blend straight alpha.
+struct PathChoice {
+  bool cpu = false;            // the CPU draws the quads
+  bool premultiplied = false;  // textures hold premultiplied colour
+  friend bool operator==(const PathChoice&, const PathChoice&) = default;
+};
+PathChoice choosePath(DrawingPath asked, bool softwareOutput, bool takesPremultipliedBlend);
+// The blend mode of premultiplied colour: the source as it is, over what lies under it.
+SDL_BlendMode premultipliedBlend();
+
 class Renderer {
  public:
   static constexpr std::size_t kDefaultBudget = std::size_t{80} << 20;
@@ -85,6 +99,8 @@ class Renderer {
   std::function<void()> beforeDraw;
   std::function<void(const std::string& path, int level)> pictureMade;
   bool drawsOnCpu() const { return cpu_; }
+  // Textures, and the pictures made ahead for them, hold premultiplied colour.
+  bool premultipliesTextures() const { return premultiplied_; }
   SDL_Point outputSize() const;
   bool hasPictureLevel(const std::string& path, int level) const {
     return cache_.contains(levelKey(path, level));
@@ -93,7 +109,7 @@ class Renderer {
   // false when it is not cached.
   bool holdPictureLevel(const std::string& path, int level) { return cache_.spare(levelKey(path, level)); }
   // Stores a picture level made elsewhere as pictureLevel makes it: halved, padded and bled, and
-  // premultiplied when drawing on the CPU. It is spared by the cache until first drawn, or until
+  // premultiplied where textures are. It is spared by the cache until first drawn, or until
   // spareNoLonger() when another page is coming.
   // On the CPU, opaque is its part found all opaque, when it was.
   void keepPictureLevel(const std::string& path, int level, SurfacePtr prepared,
@@ -206,8 +222,8 @@ class Renderer {
   Quad lineQuad(const engine::Line& line, const engine::Affine& m, SDL_Color color);
   // The masked group's pixels on the CPU, or drawn into the output by the renderer.
   Piece drawMasked(std::size_t index, const engine::Affine& view);
-  // A texture from a surface of straight alpha (or premultiplied, on the CPU only), or an entry
-  // without one when the surface is null.
+  // A texture from a surface of straight alpha (or already premultiplied, where textures are), or an
+  // entry without one when the surface is null.
   CachedTexture* store(const std::string& key, SurfacePtr surface, double scale = 1, int originX = 0,
                        int originY = 0, bool premultiplied = false);
   // Which half-size copy of a picture is drawn under m, and its cache key.
@@ -258,6 +274,7 @@ class Renderer {
   SDL_Renderer* output_;
   bool softwareOutput_ = false;  // the output is SDL's software renderer
   bool cpu_ = false;             // drawing on the CPU into frame_, for the software renderer
+  bool premultiplied_ = false;   // textures hold premultiplied colour (choosePath)
   bool keptOutput_ = false;      // the output keeps its pixels from one present to the next
   SurfacePtr frame_;
   TexturePtr frameTexture_;

@@ -31,7 +31,9 @@ bool isActivity(const std::string& scene) {
   return scene.rfind("scripts.play", 0) == 0;
 }
 
-void walkPage(AppHarness& h, const std::string& scene, int scheme, const std::function<void(Moment)>& look) {
+namespace {
+
+void openAndStart(AppHarness& h, const std::string& scene, int scheme) {
   // The first walk waits for the menu; a later one opens the page from wherever the last one left off.
   if (h.scene() == "scripts.menuload") {
     ASSERT_TRUE(h.runUntilScene("scripts.menu"));
@@ -41,18 +43,37 @@ void walkPage(AppHarness& h, const std::string& scene, int scheme, const std::fu
     h.app->func().openAtOnce(scene, scheme);
     h.run(600ms);
   }
-  look(Moment::Start);
+}
+
+void runToMiddle(AppHarness& h, const std::string& scene) {
   if (!isActivity(scene)) {
     h.run(2s);
-    look(Moment::Middle);
-    h.run(10s);
-    look(Moment::End);
     return;
   }
   ASSERT_TRUE(h.runUntilUnlocked(30s));
   // Some pages free input as their answers begin to come in: the middle is when they stand.
   h.run(1s);
+}
+
+}  // namespace
+
+void openToWait(AppHarness& h, const std::string& scene, int scheme) {
+  openAndStart(h, scene, scheme);
+  if (!testing::Test::HasFatalFailure()) runToMiddle(h, scene);
+}
+
+void walkPage(AppHarness& h, const std::string& scene, int scheme, const std::function<void(Moment)>& look) {
+  openAndStart(h, scene, scheme);
+  if (testing::Test::HasFatalFailure()) return;
+  look(Moment::Start);
+  runToMiddle(h, scene);
+  if (testing::Test::HasFatalFailure()) return;
   look(Moment::Middle);
+  if (!isActivity(scene)) {
+    h.run(10s);
+    look(Moment::End);
+    return;
+  }
   const PlayRow* row = nullptr;
   for (const auto& r : playRows())
     if (r.scene == scene) row = &r;

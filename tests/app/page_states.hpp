@@ -23,6 +23,9 @@ bool isActivity(const std::string& scene);
 // Opens the scene in the colour scheme (activities only), from the menu the first time and from where
 // the last walk ended after that, and calls look at each moment. The player of an activity must solve
 // it before its end.
+// Opens the scene as walkPage does and runs it on to its middle: for an activity, input unlocked and
+// the exercise waiting for a tap.
+void openToWait(AppHarness& h, const std::string& scene, int scheme);
 void walkPage(AppHarness& h, const std::string& scene, int scheme, const std::function<void(Moment)>& look);
 
 }  // namespace testing_support

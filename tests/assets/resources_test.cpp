@@ -90,3 +90,49 @@ TEST(Resources, NoPageAsksForAFileInVainOrShowsATargetTooSmall) {
   }
   std::filesystem::remove_all(documents);
 }
+
+// Started at an activity, as `--scene` starts the program, the page is the first of its series: skip
+// leads on to another page of that series, as it does from the home menu.
+TEST(Launch, AnActivityNamedAtTheStartRunsOnIntoItsSeries) {
+  mirevo::LaunchOptions options;
+  options.resources = kResources;
+  options.documents =
+      std::filesystem::temp_directory_path() / ("mirevo-launch-" + std::to_string(::getpid()));
+  options.seed = 5;
+  options.sound = false;
+  std::string error;
+  auto launch = mirevo::Launch::make(options, &error);
+  ASSERT_TRUE(launch) << error;
+  auto& engine = *launch->engine;
+  std::vector<std::string> log;
+  engine.log.setSink([&log](const std::string& line) { log.push_back(line); });
+  const auto& imgs = launch->app->imgs();
+  auto run = [&](int frames) {
+    for (int i = 0; i < frames; ++i) engine.advance(std::chrono::microseconds(16667));
+  };
+  auto tap = [&](const std::string& picture) {
+    for (const auto& leaf : engine::visibleLeaves(*engine.root()))
+      if (leaf.picture == picture && leaf.alpha > 0) {
+        engine.touch.down(0, leaf.box.center());
+        engine.touch.up(0, leaf.box.center());
+        return true;
+      }
+    return false;
+  };
+
+  launch->open("scripts.play_12");
+  run(240);
+  ASSERT_EQ(engine.scenes.currentName(), "scripts.play_12");
+  // The control panel starts folded away: its tab opens it.
+  if (!tap(imgs.btnskip[0])) {
+    ASSERT_TRUE(tap(imgs.show_hide_over[0]));
+    run(90);
+    ASSERT_TRUE(tap(imgs.btnskip[0]));
+  }
+  run(300);
+  const std::string next = engine.scenes.currentName();
+  EXPECT_NE(next, "scripts.play_12");
+  EXPECT_EQ(next.rfind("scripts.play_", 0), 0u) << next;  // still the hard series
+  for (const auto& line : log) EXPECT_EQ(line.find("no scene named"), std::string::npos) << line;
+  std::filesystem::remove_all(*options.documents);
+}

@@ -162,6 +162,43 @@ TEST(Renderer, StillThingsLookTheSameDrawnFromTheirCopies) {
   EXPECT_LE(worst, 1);
 }
 
+// Textures are premultiplied wherever they are filtered; a renderer that filters but cannot blend
+// premultiplied colour is drawn on the CPU.
+TEST(Renderer, ChoosesHowEachOutputGetsItsQuads) {
+  using platform::DrawingPath;
+  using platform::PathChoice;
+  struct Row {
+    DrawingPath asked;
+    bool software, takesBlend;
+    PathChoice chosen;
+  };
+  const Row rows[] = {
+      {DrawingPath::Automatic, false, true, {.cpu = false, .premultiplied = true}},  // a GPU
+      {DrawingPath::Geometry, false, true, {.cpu = false, .premultiplied = true}},
+      {DrawingPath::Automatic, false, false, {.cpu = true, .premultiplied = true}},  // a GPU without the mode
+      {DrawingPath::Geometry, false, false, {.cpu = true, .premultiplied = true}},
+      {DrawingPath::Cpu, false, true, {.cpu = true, .premultiplied = true}},
+      {DrawingPath::Automatic, true, false, {.cpu = true, .premultiplied = true}},  // SDL's software renderer
+      {DrawingPath::Cpu, true, false, {.cpu = true, .premultiplied = true}},
+      {DrawingPath::Geometry, true, false, {.cpu = false, .premultiplied = false}},  // nearest texels
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(platform::choosePath(r.asked, r.software, r.takesBlend), r.chosen)
+        << static_cast<int>(r.asked) << ' ' << r.software << ' ' << r.takesBlend;
+
+  // SDL's software renderer refuses the premultiplied blend mode.
+  auto target = platform::Headless::open(8, 8);
+  TempFolder res;
+  platform::Pictures pictures{res.path()};
+  SilentAudio silent;
+  Engine engine{pictures, silent, 1};
+  const platform::Renderer geometry{
+      target->renderer(),   engine.root(), pictures, engine.stageSize, platform::Renderer::kDefaultBudget,
+      DrawingPath::Geometry};
+  EXPECT_FALSE(geometry.drawsOnCpu());
+  EXPECT_FALSE(geometry.premultipliesTextures());
+}
+
 TEST(Renderer, DrawsOnlyWhenSomethingChanged) {
   HeadlessStage s(200, 120);
   s.res.plain("white.png", 20, 20, kWhite);

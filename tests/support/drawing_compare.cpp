@@ -96,6 +96,41 @@ DrawingDifference compareDrawings(const SDL_Surface& a, const SDL_Surface& b, in
   return d;
 }
 
+CloseDifference compareClosely(const SDL_Surface& a, const SDL_Surface& b, int tolerance) {
+  CloseDifference d;
+  if (a.w != b.w || a.h != b.h) return {.over = static_cast<std::size_t>(std::max(a.w * a.h, b.w * b.h))};
+  std::vector<unsigned char> differs(static_cast<std::size_t>(a.w) * static_cast<std::size_t>(a.h));
+  for (int y = 0; y < a.h; ++y)
+    for (int x = 0; x < a.w; ++x) {
+      const std::uint32_t p = at(a, x, y), q = at(b, x, y);
+      int v = 0;
+      for (int k = 0; k < 3; ++k) v = std::max(v, std::abs(channel(p, k) - channel(q, k)));
+      d.largest = std::max(d.largest, v);
+      differs[(static_cast<std::size_t>(y) * a.w + x)] = v > tolerance;
+      d.over += v > tolerance;
+    }
+  std::vector<int> patch;
+  for (std::size_t start = 0; start < differs.size(); ++start) {
+    if (differs[start] != 1) continue;
+    patch.assign(1, static_cast<int>(start));
+    differs[start] = 2;
+    for (std::size_t k = 0; k < patch.size(); ++k) {
+      const int x = patch[k] % a.w, y = patch[k] / a.w;
+      for (int j = std::max(0, y - 1); j <= std::min(a.h - 1, y + 1); ++j)
+        for (int i = std::max(0, x - 1); i <= std::min(a.w - 1, x + 1); ++i)
+          if (auto& seen = differs[(static_cast<std::size_t>(j) * a.w + i)]; seen == 1) {
+            seen = 2;
+            patch.push_back(j * a.w + i);
+          }
+    }
+    if (patch.size() > d.largestPatch) {
+      d.largestPatch = patch.size();
+      d.x = patch[0] % a.w, d.y = patch[0] / a.w;
+    }
+  }
+  return d;
+}
+
 bool saveComparison(const SDL_Surface& a, const SDL_Surface& b, const std::string& path, int reach) {
   if (a.w != b.w || a.h != b.h) return false;
   platform::SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, a.w * 3, a.h, 32, platform::kPixelFormat));

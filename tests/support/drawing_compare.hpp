@@ -40,6 +40,17 @@ struct DrawingDifference {
 DrawingDifference compareDrawings(const SDL_Surface& filtered, const SDL_Surface& nearest, int tolerance,
                                   int reach = 2);
 
+// Two drawings that filter and blend alike, held pixel for pixel: a pixel differs when a channel is off
+// by more than the tolerance, and touching such pixels make a patch. A line along an edge, drawn by one
+// drawing and not the other, is a long patch; rounding leaves single pixels.
+struct CloseDifference {
+  std::size_t over = 0;          // pixels that differ by more than the tolerance
+  std::size_t largestPatch = 0;  // the most of them that touch
+  int largest = 0;               // the largest difference of a channel
+  int x = -1, y = -1;            // a pixel of the largest patch
+};
+CloseDifference compareClosely(const SDL_Surface& a, const SDL_Surface& b, int tolerance);
+
 // A picture to look at when they differ: the two drawings and the difference, side by side.
 bool saveComparison(const SDL_Surface& filtered, const SDL_Surface& nearest, const std::string& path,
                     int reach = 2);
