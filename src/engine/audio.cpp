@@ -22,7 +22,7 @@ SoundRef Audio::load(const std::string& path) {
   auto sound =
       std::make_shared<Sound>(Sound{path, nameOf(path), info.ok, info.ok ? info.length : Duration::zero()});
   if (!info.ok) {
-    log_.line("sound not found: " + path);
+    log_.line(info.problem ? "sound " + path + " " + info.problem : "sound not found: " + path);
     missing_.push_back(path);
   }
   cache_[path] = sound;

@@ -30,6 +30,7 @@ class AudioDevice {
   struct Sound {
     bool ok = false;
     Duration length{};
+    const char* problem = nullptr;  // why a file that is there is not loaded; null for a missing one
   };
   virtual Sound load(const std::string& path) = 0;
   virtual void play(int channel, const std::string& path, int loops) = 0;

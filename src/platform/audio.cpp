@@ -8,6 +8,8 @@
 
 namespace platform {
 
+static_assert(kLargestSound == std::uintmax_t{16} << 20, "the refusal below names the size");
+
 Audio::Audio(std::filesystem::path resources, bool useDevice, std::size_t shortBudget)
     : root_(std::move(resources)), shortBudget_(shortBudget) {
   if (openMixer(useDevice)) {
@@ -73,6 +75,20 @@ engine::AudioDevice::Sound Audio::load(const std::string& path) {
     return found->second.sound;
   }
   const auto file = root_ / path;
+  if (found == sounds_.end()) {
+    // A pipe would block the decoder, and a huge file would be read whole: neither is opened.
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    const char* problem = nullptr;
+    if (!std::filesystem::exists(status)) {
+      return sounds_[path].sound = Sound{};
+    } else if (!std::filesystem::is_regular_file(status)) {
+      problem = "is not a regular file: not loaded";
+    } else if (std::filesystem::file_size(file, error) > kLargestSound) {
+      problem = "is larger than 16 MiB: not loaded";
+    }
+    if (problem) return sounds_[path].sound = Sound{false, {}, problem};
+  }
   const auto header = found != sounds_.end() ? std::optional(found->second.sound.length) : soundLength(file);
   Entry& entry = sounds_[path];
   entry.dropped = false;

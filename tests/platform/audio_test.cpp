@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
+
+#include <sys/stat.h>
 
 #include "fixtures.hpp"
 #include "platform/sound_header.hpp"
@@ -92,6 +95,63 @@ TEST(SoundHeader, GivesLengthsWithoutDecoding) {
                         {"e.mp3", samplesAt44k(200 * 1152)},
                         {"none.mp3", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(platform::soundLength(res / c.name), c.length) << c.name;
+}
+
+// Headers cut short or lying about their sizes: each gives no length, and no field is read past the
+// file's end (the sanitizers watch the reads).
+TEST(SoundHeader, BrokenHeadersGiveNoLength) {
+  auto le = [](std::uint32_t v) {
+    return std::vector<unsigned char>{static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                                      static_cast<unsigned char>(v >> 16),
+                                      static_cast<unsigned char>(v >> 24)};
+  };
+  auto join = [](std::initializer_list<std::vector<unsigned char>> parts) {
+    std::vector<unsigned char> b;
+    for (const auto& p : parts) b.insert(b.end(), p.begin(), p.end());
+    return b;
+  };
+  auto text = [](const char* s) { return std::vector<unsigned char>(s, s + std::strlen(s)); };
+  // RIFF, WAVE and a format chunk that ends before its byte rate: 28 bytes in all.
+  const auto shortFormat =
+      join({text("RIFF"), le(20), text("WAVE"), text("fmt "), le(16), le(0x00020001), le(44100)});
+  const auto data = join({text("data"), le(4), le(0)});
+  struct Case {
+    const char* name;
+    std::vector<unsigned char> bytes;
+  } cases[] = {
+      {"short-format.wav", shortFormat},
+      {"_sai.mp3", shortFormat},  // the content decides, not the name
+      {"tiny-format.wav", join({text("RIFF"), le(28), text("WAVE"), text("fmt "), le(4), le(1), data})},
+      {"no-rate.wav", join({text("RIFF"), le(36), text("WAVE"), text("fmt "), le(16), le(0x00020001),
+                            le(44100), le(0), le(0), data})},
+      {"chunk-past-end.wav", join({text("RIFF"), le(20), text("WAVE"), text("LIST"), le(0xfffffff0), le(0)})},
+      {"short-id.ogg", join({text("OggS"), std::vector<unsigned char>(24), {1}, text("vorbis"), {0, 0}})},
+      {"id3-past-end.mp3", {'I', 'D', '3', 3, 0, 0, 0x7f, 0x7f, 0x7f, 0x7f, 0xff, 0xfb, 0x90, 0}},
+  };
+  TempFolder res;
+  for (const auto& c : cases) {
+    res.write(c.name, c.bytes);
+    EXPECT_EQ(platform::soundLength(res / c.name), std::nullopt) << c.name;
+  }
+}
+
+// A sound file the app cannot have made is not opened: a pipe would block, a huge file would be read
+// whole. Each loads as missing, with its reason.
+TEST(Audio, RefusesAPipeAndAHugeFileWithoutReadingThem) {
+  TempFolder res;
+  ASSERT_EQ(::mkfifo((res / "pipe.mp3").c_str(), 0600), 0);
+  res.write("huge.mp3", mp3(40, 576, 1000));
+  std::filesystem::resize_file(res / "huge.mp3", std::uintmax_t{2} << 30);  // sparse: no disk used
+  for (const char* name : {"pipe.mp3", "huge.mp3"})
+    EXPECT_EQ(platform::soundLength(res / name), std::nullopt) << name;
+  platform::Audio audio(res.path(), false);
+  const auto pipe = audio.load("pipe.mp3"), huge = audio.load("huge.mp3");
+  EXPECT_FALSE(pipe.ok);
+  EXPECT_STREQ(pipe.problem, "is not a regular file: not loaded");
+  EXPECT_FALSE(huge.ok);
+  EXPECT_STREQ(huge.problem, "is larger than 16 MiB: not loaded");
+  audio.finishDecoding();
+  EXPECT_EQ(audio.chunk("huge.mp3"), nullptr);
 }
 
 // The dummy driver stands in for a sound card, so this runs anywhere.
