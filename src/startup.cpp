@@ -23,6 +23,7 @@ namespace mirevo {
 App::App(engine::Engine& e, AppServices s) : engine(e), files(s.documents, e.log), services(std::move(s)) {
   // Settings first, then the defaults of the rest.
   const Switches switches = readSettings(files);
+  if (auto why = files.whyNotKept(kSettingsFile)) engine.log.line("the settings will not be kept: " + *why);
   global._isKidmode = switches.kidMode;
   global.music = switches.music;
 

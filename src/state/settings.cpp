@@ -1,31 +1,17 @@
 #include "state/settings.hpp"
 
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include "platform/files.hpp"
 
 namespace mirevo {
 
 bool LocalFiles::saveLocalData(const nlohmann::json& value, const std::string& name) {
   log_.line("--- Save File ---");
-  const auto target = dir_ / name;
-  const auto temporary = dir_ / (name + ".tmp");
-  bool ok = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) {
-      out << value.dump();
-      out.flush();
-      ok = static_cast<bool>(out);
-    }
-  }
-  std::error_code error;
-  if (ok) {
-    std::filesystem::rename(temporary, target, error);
-    ok = !error;
-  }
-  if (!ok) {
-    std::filesystem::remove(temporary, error);
+  std::optional<std::string> problem = "there is no documents folder";
+  if (!dir_.empty())
+    if (problem = platform::replaceFile(dir_ / name, value.dump()); problem)
+      *problem = where(name) + " " + *problem;
+  if (problem) {
+    log_.line(*problem);
     log_.line("Local File Save Fail");
     return false;
   }
@@ -34,17 +20,32 @@ bool LocalFiles::saveLocalData(const nlohmann::json& value, const std::string& n
 }
 
 std::optional<nlohmann::json> LocalFiles::loadLocalData(const std::string& name) {
-  std::ifstream in(dir_ / name, std::ios::binary);
-  if (!in) {
+  if (dir_.empty()) {
     log_.line("Local File Not Found");
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
+  const auto file = platform::readSmallFile(dir_ / name, kLargestLocalFile);
+  using Status = platform::SmallFile::Status;
+  if (!file.problem.empty()) log_.line(where(name) + " " + file.problem + ": not read");
+  if (file.status == Status::TooLarge) return std::nullopt;  // opened, but not read as a whole
+  if (file.status != Status::Read) {
+    log_.line("Local File Not Found");
+    return std::nullopt;
+  }
   log_.line("Local File Loaded");
-  auto value = nlohmann::json::parse(text.str(), nullptr, false);
+  auto value = nlohmann::json::parse(file.text, nullptr, false);
   if (value.is_discarded()) return std::nullopt;
   return value;
+}
+
+std::optional<std::string> LocalFiles::whyNotKept(const std::string& name) const {
+  if (dir_.empty()) return "there is no documents folder";
+  if (auto why = platform::whyNotReplaceable(dir_ / name)) return where(name) + " " + *why;
+  return std::nullopt;
+}
+
+std::string LocalFiles::where(const std::string& name) const {
+  return (dir_ / name).string();
 }
 
 Switches readSettings(LocalFiles& files) {
