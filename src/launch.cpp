@@ -4,23 +4,74 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <charconv>
 #include <regex>
 
 #include "config.hpp"
 #include "platform/files.hpp"
+#include "scripts/menu.hpp"
 #include "sources/func.hpp"
+#include "sources/imgs.hpp"
 
 namespace mirevo {
 
 std::optional<std::pair<int, int>> parseSize(const std::string& text) {
-  static const std::regex size(R"(([1-9][0-9]{1,4})x([1-9][0-9]{1,4}))");
+  static const std::regex size(R"(([1-9][0-9]{0,4})x([1-9][0-9]{0,4}))");
   std::smatch m;
   if (!std::regex_match(text, m, size)) return std::nullopt;
   return std::pair{std::stoi(m[1]), std::stoi(m[2])};
 }
 
+std::optional<std::uint64_t> parseSeed(const std::string& text) {
+  std::uint64_t seed = 0;
+  const char* end = text.data() + text.size();
+  // Digits alone: from_chars takes no sign, and says when the number is too large.
+  const auto [stop, error] = std::from_chars(text.data(), end, seed);
+  if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+  return seed;
+}
+
 bool knownPlatform(const std::string& name) {
   return name == "desktop" || name == "ios" || name == "android" || name == "winphone";
+}
+
+std::optional<std::string> checkResources(const std::filesystem::path& resources,
+                                          platform::Pictures& pictures) {
+  std::vector<std::string> missing, broken;
+  for (const auto& path : loadingAndMenuPictures(getImgs())) {
+    std::error_code ec;
+    if (!std::filesystem::exists(resources / path, ec))
+      missing.push_back(path);
+    else if (!platform::pictureIsWhole(resources / path))
+      broken.push_back(path);
+  }
+  const bool font = pictures.font("", 24) != nullptr;
+  if (missing.empty() && broken.empty() && font) return std::nullopt;
+  auto list = [](const std::vector<std::string>& paths) {
+    std::string text;
+    for (std::size_t i = 0; i < paths.size() && i < 3; ++i) text += (i ? ", " : "") + paths[i];
+    if (paths.size() > 3) text += " and " + std::to_string(paths.size() - 3) + " more";
+    return text;
+  };
+  std::vector<std::string> wrong;
+  if (!missing.empty()) wrong.push_back("lacks " + list(missing));
+  if (!broken.empty()) wrong.push_back("has broken or cut short " + list(broken));
+  if (!font) wrong.push_back("has no font that opens, nor has the system");
+  std::string text = "the resource folder " + resources.string() + " cannot start the app: it ";
+  for (std::size_t i = 0; i < wrong.size(); ++i) text += (i ? "; it " : "") + wrong[i];
+  return text;
+}
+
+std::optional<std::string> Launch::check(const LaunchOptions& o) {
+  auto resources = platform::resourceFolder(o.resources);
+  if (!resources) return "no resource folder" + (o.resources ? ": " + o.resources->string() : std::string{});
+  platform::Pictures pictures(*resources);
+  if (auto problem = checkResources(*resources, pictures)) return problem;
+  if (o.documents) {
+    std::string why;
+    if (!platform::documentsFolder(o.documents, &why)) return "cannot make the documents folder " + why;
+  }
+  return std::nullopt;
 }
 
 std::unique_ptr<Launch> Launch::make(const LaunchOptions& o, std::string* error) {
@@ -30,24 +81,22 @@ std::unique_ptr<Launch> Launch::make(const LaunchOptions& o, std::string* error)
   // of its own gives its memory back the moment it goes.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+  if (auto problem = check(o)) {
+    if (error) *error = *problem;
+    return nullptr;
+  }
   auto l = std::make_unique<Launch>();
-  auto resources = platform::resourceFolder(o.resources);
-  if (!resources) {
-    if (error) *error = "no resource folder" + (o.resources ? ": " + o.resources->string() : std::string{});
-    return nullptr;
-  }
-  auto documents = platform::documentsFolder(o.documents);
-  if (!documents) {
-    if (error) *error = "cannot make the documents folder";
-    return nullptr;
-  }
-  l->resources = *resources;
-  l->documents = *documents;
+  l->resources = *platform::resourceFolder(o.resources);
+  // Without a folder of its own the app still runs: the settings are not kept.
+  std::string noDocuments;
+  l->documents = platform::documentsFolder(o.documents, &noDocuments).value_or(std::filesystem::path{});
   const std::uint64_t seed = o.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   l->pictures = std::make_unique<platform::Pictures>(l->resources);
   l->audio = std::make_unique<platform::Audio>(l->resources, o.sound);
   l->engine = std::make_unique<engine::Engine>(*l->pictures, *l->audio, seed);
+  l->pictures->setLog(&l->engine->log);
+  if (l->documents.empty()) l->engine->log.line("cannot make the documents folder " + noDocuments);
   l->settings = readBuildSettings(l->resources, l->engine->log);
   l->probe = std::make_unique<platform::TcpProbe>(l->settings.probeHost);
   l->adverts = std::make_unique<platform::AdvertStandIn>(*l->engine, l->settings.advertPicture,

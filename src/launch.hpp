@@ -34,13 +34,23 @@ struct LaunchOptions {
   engine::NetworkProbe* network = nullptr;
 };
 
-// Reads "WxH"; nothing when it is not that.
+// Why the resource folder cannot start the app, in one line; nothing when it can.
+std::optional<std::string> checkResources(const std::filesystem::path& resources,
+                                          platform::Pictures& pictures);
+
+// Reads "WxH", each side 1 to 99999; nothing when it is not that.
 std::optional<std::pair<int, int>> parseSize(const std::string& text);
+// Reads a seed: digits alone, 0 to 2^64 - 1; nothing when it is not that.
+std::optional<std::uint64_t> parseSeed(const std::string& text);
 bool knownPlatform(const std::string& name);
 
 // The whole app on this machine.
 struct Launch {
-  // Null, with one line in error, when the resources or the documents folder cannot be had.
+  // Why the app cannot start with these options, in one line: no resource folder, one that lacks
+  // what the loading screen and the menu show or a font, or a documents folder given that cannot be
+  // made. Nothing when it can; a default documents folder that cannot be made is no reason.
+  static std::optional<std::string> check(const LaunchOptions& options);
+  // Null, with the line of check() in error, when the app cannot start.
   static std::unique_ptr<Launch> make(const LaunchOptions& options, std::string* error);
 
   std::filesystem::path resources, documents;

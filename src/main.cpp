@@ -5,15 +5,16 @@
 
 #include "config.hpp"
 #include "launch.hpp"
+#include "platform/files.hpp"
 #include "platform/preload.hpp"
 #include "platform/renderer.hpp"
 #include "platform/window.hpp"
+#include "scripts/scene_table.hpp"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Mirevo: a touch learning app for children of three to six."};
   std::string size = "800x480", platformName = "desktop", scene;
-  std::string documents, resources;
-  std::uint64_t seed = 0;
+  std::string documents, resources, seed;
   bool fullscreen = false;
   std::string rendererName = "auto";
   cli.add_option("--size", size, "window size WxH in points")->capture_default_str();
@@ -28,11 +29,12 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   cli.add_option("--documents", documents, "folder for the settings file (default: the user's data folder)");
   cli.add_option("--resources", resources, "the resource folder (default: next to the program)");
-  auto* seedOption = cli.add_option("--seed", seed, "seed of the random generator (default: the clock)");
+  cli.add_option("--seed", seed, "seed of the random generator, 0 to 2^64 - 1 (default: the clock)");
   cli.add_option("--scene", scene, "open this scene instead of the loading screen");
   cli.set_version_flag("--version", std::string(mirevo::config::kName) + " " + mirevo::config::kVersion);
   CLI11_PARSE(cli, argc, argv);
 
+  // Every option is checked before the window opens.
   auto parsed = mirevo::parseSize(size);
   if (!parsed) {
     std::cerr << "mirevo: --size wants WxH, such as 1280x800, not " << size << '\n';
@@ -41,6 +43,29 @@ int main(int argc, char** argv) {
   if (!mirevo::knownPlatform(platformName)) {
     std::cerr << "mirevo: unknown platform " << platformName << " (desktop, ios, android, winphone)\n";
     return 2;
+  }
+  const auto parsedSeed = mirevo::parseSeed(seed);
+  if (!seed.empty() && !parsedSeed) {
+    std::cerr << "mirevo: --seed wants a whole number from 0 to 18446744073709551615, not " << seed << '\n';
+    return 2;
+  }
+  if (!scene.empty() && !mirevo::isSceneName(scene)) {
+    std::cerr << "mirevo: --scene: no scene named " << scene << '\n';
+    return 2;
+  }
+  mirevo::LaunchOptions options;
+  options.platform = platformName;
+  options.messageBoxes = true;
+  if (!documents.empty()) options.documents = documents;
+  if (!resources.empty()) options.resources = resources;
+  if (parsedSeed) options.seed = *parsedSeed;
+  if (std::string why; options.documents && !platform::documentsFolder(options.documents, &why)) {
+    std::cerr << "mirevo: --documents: cannot make the folder " << why << '\n';
+    return 2;
+  }
+  if (auto problem = mirevo::Launch::check(options)) {
+    std::cerr << "mirevo: " << *problem << '\n';
+    return 1;
   }
 
   std::string error;
@@ -54,24 +79,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  mirevo::LaunchOptions options;
   const auto out = window->outputSize();
   options.width = out.x, options.height = out.y;
-  options.platform = platformName;
-  options.messageBoxes = true;
-  if (!documents.empty()) options.documents = documents;
-  if (!resources.empty()) options.resources = resources;
-  if (*seedOption) options.seed = seed;
   auto launch = mirevo::Launch::make(options, &error);
   if (!launch) {
     std::cerr << "mirevo: " << error << '\n';
     return 1;
   }
   auto& engine = *launch->engine;
-  if (!scene.empty() && !engine.scenes.knows(scene)) {
-    std::cerr << "mirevo: no scene named " << scene << '\n';
-    return 2;
-  }
 
   platform::Renderer renderer(window->renderer(), engine.root(), *launch->pictures);
   platform::Preloader preloader(engine, *launch->pictures, renderer,

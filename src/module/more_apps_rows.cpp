@@ -71,8 +71,9 @@ AppRow sample(int tile, const char* name, const char* scheme, bool free = false)
 }  // namespace
 
 CachedRows readMoreAppsCache(const std::filesystem::path& documents, engine::Log& log) {
-  std::ifstream in(documents / kMoreAppsCache);
-  if (!in) {
+  std::ifstream in;
+  if (!documents.empty()) in.open(documents / kMoreAppsCache);
+  if (!in.is_open()) {
     log.line(std::string(kMoreAppsCache) + " file not found!");
     return {};
   }

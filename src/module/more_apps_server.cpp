@@ -36,6 +36,11 @@ std::filesystem::path MoreAppsUpdater::file(const std::string& name) const {
 }
 
 void MoreAppsUpdater::init() {
+  // Its files live in the documents folder, and nowhere else.
+  if (app_.services.documents.empty()) {
+    app_.engine.log.line("MoreApps - there is no documents folder: the list is not refreshed");
+    return;
+  }
   cache_ = readWorkingCache(file(kMoreAppsCache), app_.engine.log);
   const auto& server = app_.services.web.publisherServer;
   if (server.empty()) return;

@@ -126,7 +126,7 @@ std::optional<std::string> replaceFile(const fs::path& file, const std::string& 
   return problem;
 }
 
-std::optional<fs::path> documentsFolder(const std::optional<fs::path>& given) {
+std::optional<fs::path> documentsFolder(const std::optional<fs::path>& given, std::string* why) {
   fs::path folder;
   if (given) {
     folder = *given;
@@ -135,12 +135,14 @@ std::optional<fs::path> documentsFolder(const std::optional<fs::path>& given) {
   } else if (const char* home = std::getenv("HOME"); home && *home) {
     folder = fs::path(home) / ".local" / "share" / "mirevo";
   } else {
+    if (why) *why = "(neither XDG_DATA_HOME nor HOME is set)";
     return std::nullopt;
   }
-  std::error_code ec;
+  std::error_code ec, ignored;
   fs::create_directories(folder, ec);
-  if (!fs::is_directory(folder, ec)) return std::nullopt;
-  return folder;
+  if (fs::is_directory(folder, ignored)) return folder;
+  if (why) *why = folder.string() + " (" + (ec ? ec.message() : std::string("it is not a folder")) + ")";
+  return std::nullopt;
 }
 
 fs::path executableFolder() {

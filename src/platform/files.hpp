@@ -9,8 +9,9 @@
 namespace platform {
 
 // The given folder, else $XDG_DATA_HOME/mirevo, else ~/.local/share/mirevo; created when missing.
-// Nothing when it cannot be made.
-std::optional<std::filesystem::path> documentsFolder(const std::optional<std::filesystem::path>& given = {});
+// Nothing when it cannot be made, and then why names the folder and the reason.
+std::optional<std::filesystem::path> documentsFolder(const std::optional<std::filesystem::path>& given = {},
+                                                     std::string* why = nullptr);
 
 // The given folder, else resources/ next to the executable, else ../share/mirevo/resources from
 // the executable's folder, as installed. Nothing when none of them exists.

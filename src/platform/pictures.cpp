@@ -84,6 +84,26 @@ bool readImageHeader(const std::filesystem::path& file, int& width, int& height)
   return readJpegHeader(in, width, height);
 }
 
+bool pictureIsWhole(const std::filesystem::path& file) {
+  int width = 0, height = 0;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error) || !readImageHeader(file, width, height)) return false;
+  // A file cut short lacks its end: the PNG's closing chunk, or the JPEG's end marker.
+  static constexpr std::array<unsigned char, 12> kPngEnd{0,   0,   0,    0,    'I',  'E',
+                                                         'N', 'D', 0xae, 0x42, 0x60, 0x82};
+  static constexpr std::array<unsigned char, 2> kJpegEnd{0xff, 0xd9};
+  std::ifstream in(file, std::ios::binary);
+  std::array<unsigned char, 8> signature{};
+  if (!in.read(reinterpret_cast<char*>(signature.data()), signature.size())) return false;
+  const bool png = signature[0] == 0x89;
+  const std::size_t n = png ? kPngEnd.size() : kJpegEnd.size();
+  std::array<unsigned char, 12> end{};
+  in.seekg(-static_cast<std::streamoff>(n), std::ios::end);
+  if (!in.read(reinterpret_cast<char*>(end.data()), static_cast<std::streamsize>(n))) return false;
+  return png ? std::equal(kPngEnd.begin(), kPngEnd.end(), end.begin())
+             : std::equal(kJpegEnd.begin(), kJpegEnd.end(), end.begin());
+}
+
 Pictures::Pictures(std::filesystem::path resources) : root_(std::move(resources)) {
   if (!TTF_WasInit()) TTF_Init();
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -136,6 +156,14 @@ TTF_Font* Pictures::font(const std::string& name, int pixels) {
     fonts_.clear();
   }
   TTF_Font* f = TTF_OpenFont(file.c_str(), pixels);
+  const std::string system = (std::filesystem::path(kSystemFontFolder) / kDefaultFont).string();
+  if (!f && file != system) {
+    // A font file that is there but broken is passed over as a missing one is.
+    if (brokenFonts_.insert(file).second && log_)
+      log_->line("font " + file + " does not open (" + TTF_GetError() + "): the system's " + kDefaultFont +
+                 " is used instead");
+    f = TTF_OpenFont(system.c_str(), pixels);
+  }
   if (f) fonts_.emplace(key, f);
   return f;
 }

@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
+#include "engine/log.hpp"
 #include "engine/outside.hpp"
 #include "platform/sdl.hpp"
 
@@ -29,8 +31,11 @@ class Pictures : public engine::PictureSource {
 
   // The whole picture, decoded, in kPixelFormat; null when missing or broken.
   SurfacePtr decode(const std::string& path) const;
-  // The font at a size in pixels, opened once; null when no font file can be found.
+  // The font at a size in pixels, opened once; the system's default face when the file is missing
+  // or does not open; null when that does not open either.
   TTF_Font* font(const std::string& name, int pixels);
+  // Where a font file that does not open is reported, once.
+  void setLog(engine::Log* log) { log_ = log; }
   // The file a font name stands for.
   std::filesystem::path fontFile(const std::string& name) const;
 
@@ -40,9 +45,13 @@ class Pictures : public engine::PictureSource {
   std::filesystem::path root_;
   std::map<std::string, Size> sizes_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  std::set<std::string> brokenFonts_;
+  engine::Log* log_ = nullptr;
 };
 
 // Width and height in pixels from a PNG or JPEG header; false for anything else or a broken header.
 bool readImageHeader(const std::filesystem::path& file, int& width, int& height);
+// Whether a PNG or JPEG file is there whole: its header reads and it ends as such a file ends.
+bool pictureIsWhole(const std::filesystem::path& file);
 
 }  // namespace platform

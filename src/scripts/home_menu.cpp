@@ -1,6 +1,8 @@
 // The home menu: its landscape, the logo, the two series buttons, the settings button and the menu
 // music. A series button sends the bus off; when it has gone, the first activity of that series opens.
 
+#include <algorithm>
+
 #include "engine/button.hpp"
 #include "engine/engine.hpp"
 #include "help/eff.hpp"
@@ -122,6 +124,17 @@ void HomeMenu::hide(engine::Stage stage) {
 
 std::unique_ptr<engine::Scene> makeHomeMenu(App& app) {
   return std::make_unique<HomeMenu>(app);
+}
+
+std::vector<std::string> loadingAndMenuPictures(const Imgs& imgs) {
+  std::vector<std::string> list = {imgs.loading, imgs.loading_text, imgs.bgmenu, imgs.menu_vobli,
+                                   imgs.bus,     imgs.hhr,          imgs.khicau, imgs.logo[0]};
+  for (const Paths* some : {&imgs.hr, &imgs.embe, &imgs.cay, &imgs.may, &imgs.btnpre_k, &imgs.btnkindergarten,
+                            &imgs.banhbus, &imgs.config})
+    list.insert(list.end(), some->begin(), some->end());
+  std::sort(list.begin(), list.end());
+  list.erase(std::unique(list.begin(), list.end()), list.end());
+  return list;
 }
 
 void installMenuEntryGuard(App& app) {

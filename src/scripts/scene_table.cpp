@@ -10,16 +10,31 @@
 
 namespace mirevo {
 
+namespace {
+const char* const kLoading = "scripts.menuload";
+const char* const kMenu = "scripts.menu";
+const char* const kSettings = "scripts.app_settings";
+const char* const kRewardBoard = "scripts.win";
+}  // namespace
+
 void registerScenes(App& app) {
   auto& scenes = app.engine.scenes;
-  scenes.add("scripts.menuload", [&app](engine::Engine&) { return makeLoadingScreen(app); });
-  scenes.add("scripts.menu", [&app](engine::Engine&) { return makeHomeMenu(app); });
-  scenes.add("scripts.app_settings", [&app](engine::Engine&) { return makeSettingsScreen(app); });
-  scenes.add("scripts.win", [&app](engine::Engine&) { return makeRewardBoard(app); });
+  scenes.add(kLoading, [&app](engine::Engine&) { return makeLoadingScreen(app); });
+  scenes.add(kMenu, [&app](engine::Engine&) { return makeHomeMenu(app); });
+  scenes.add(kSettings, [&app](engine::Engine&) { return makeSettingsScreen(app); });
+  scenes.add(kRewardBoard, [&app](engine::Engine&) { return makeRewardBoard(app); });
   scenes.add(kMoreAppsScene,
              [&app](engine::Engine&) { return makeMoreApps(app, std::make_unique<MParentalGates>(app)); });
   for (const auto& [name, make] : activityTable())
     scenes.add(name, [&app, make = make](engine::Engine&) { return make(app); });
+}
+
+bool isSceneName(const std::string& name) {
+  for (const char* fixed : {kLoading, kMenu, kSettings, kRewardBoard, kMoreAppsScene})
+    if (name == fixed) return true;
+  for (const auto& row : activityTable())
+    if (row.scene == name) return true;
+  return false;
 }
 
 }  // namespace mirevo

@@ -52,3 +52,38 @@ TEST(Pictures, TextIsMeasuredInTheAppFontWhateverTheNameGiven) {
   EXPECT_GT(two.height, 1.5 * base.height);
   EXPECT_EQ(pictures.fontFile("").filename(), "Andika-Bold.ttf");
 }
+
+// A font file that is there but broken drops no text: the system's copy of the face stands in, as
+// for a missing file, and the console says so once.
+TEST(Pictures, ABrokenFontFileGivesWayToTheSystemFont) {
+  TempFolder plain, broken;
+  std::vector<unsigned char> junk(4096);
+  for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<unsigned char>(i * 7919 >> 3);
+  broken.write("fonts/Andika-Bold.ttf", junk);
+  engine::Log log;
+  log.keepLines(true);
+  log.setSink([](const std::string&) {});
+  platform::Pictures withBroken(broken.path()), without(plain.path());
+  withBroken.setLog(&log);
+  ASSERT_NE(withBroken.font("", 40), nullptr);
+  EXPECT_EQ(withBroken.text("", 30, "Seven").width, without.text("", 30, "Seven").width);
+  const std::string file = (broken / "fonts/Andika-Bold.ttf").string();
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].rfind("font " + file + " does not open (", 0), 0u) << log.lines()[0];
+  EXPECT_TRUE(log.lines()[0].ends_with("): the system's Andika-Bold.ttf is used instead")) << log.lines()[0];
+}
+
+TEST(Pictures, APictureCutShortIsNotWhole) {
+  TempFolder res;
+  res.plain("whole.png", 20, 20, 0xff00ff00);
+  res.plain("photo.jpg", 20, 20, 0xff808080);
+  for (const char* name : {"whole.png", "photo.jpg"}) {
+    EXPECT_TRUE(platform::pictureIsWhole(res / name)) << name;
+    std::filesystem::copy_file(res / name, res / (std::string("cut-") + name));
+    std::filesystem::resize_file(res / (std::string("cut-") + name),
+                                 std::filesystem::file_size(res / name) - 1);
+    EXPECT_FALSE(platform::pictureIsWhole(res / (std::string("cut-") + name))) << name;
+  }
+  EXPECT_FALSE(platform::pictureIsWhole(res / "missing.png"));
+  EXPECT_FALSE(platform::pictureIsWhole(res.path()));
+}

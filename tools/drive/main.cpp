@@ -17,8 +17,8 @@
 int main(int argc, char** argv) {
   CLI::App cli{"mirevo-drive: the app with no window, on virtual time, driven from standard input."};
   std::string size = "800x480", platformName = "desktop", documents, resources;
-  std::uint64_t seed = 1;
-  cli.add_option("--seed", seed, "seed of the random generator")->capture_default_str();
+  std::string seed = "1";
+  cli.add_option("--seed", seed, "seed of the random generator, 0 to 2^64 - 1")->capture_default_str();
   cli.add_option("--size", size, "screen size WxH in pixels")->capture_default_str();
   cli.add_option("--platform", platformName, "desktop, ios, android or winphone")->capture_default_str();
   cli.add_option("--documents", documents, "documents folder (default: a throw-away one)");
@@ -34,6 +34,12 @@ int main(int argc, char** argv) {
     std::cerr << "mirevo-drive: unknown platform " << platformName << '\n';
     return 2;
   }
+  const auto parsedSeed = mirevo::parseSeed(seed);
+  if (!parsedSeed) {
+    std::cerr << "mirevo-drive: --seed wants a whole number from 0 to 18446744073709551615, not " << seed
+              << '\n';
+    return 2;
+  }
   std::filesystem::path throwAway;
   if (documents.empty()) {
     throwAway = std::filesystem::temp_directory_path() / ("mirevo-drive-" + std::to_string(::getpid()));
@@ -45,7 +51,7 @@ int main(int argc, char** argv) {
   options.platform = platformName;
   options.documents = documents;
   if (!resources.empty()) options.resources = resources;
-  options.seed = seed;
+  options.seed = *parsedSeed;
   options.sound = false;
   options.openLinks = false;
   drive::Network network;
@@ -55,6 +61,7 @@ int main(int argc, char** argv) {
   auto target = launch ? platform::Headless::open(parsed->first, parsed->second, &error) : nullptr;
   if (!launch || !target) {
     std::cerr << "mirevo-drive: " << error << '\n';
+    if (!throwAway.empty()) std::filesystem::remove_all(throwAway);
     return 1;
   }
   network.useProbe(*launch->probe);
