@@ -54,11 +54,11 @@ std::optional<std::string> checkResources(const std::filesystem::path& resources
     return text;
   };
   std::vector<std::string> wrong;
-  if (!missing.empty()) wrong.push_back("lacks " + list(missing));
-  if (!broken.empty()) wrong.push_back("has broken or cut short " + list(broken));
-  if (!font) wrong.push_back("has no font that opens, nor has the system");
-  std::string text = "the resource folder " + resources.string() + " cannot start the app: it ";
-  for (std::size_t i = 0; i < wrong.size(); ++i) text += (i ? "; it " : "") + wrong[i];
+  if (!missing.empty()) wrong.emplace_back("it lacks " + list(missing));
+  if (!broken.empty()) wrong.emplace_back("it has broken or cut short " + list(broken));
+  if (!font) wrong.emplace_back("neither its font nor the system's opens");
+  std::string text = "the resource folder " + resources.string() + " cannot start the app: ";
+  for (std::size_t i = 0; i < wrong.size(); ++i) text += (i ? "; " : "") + wrong[i];
   return text;
 }
 
