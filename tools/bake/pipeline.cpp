@@ -79,15 +79,20 @@ void printError(const std::string& where, const std::string& reason) {
 
 }  // namespace
 
-int runBake(const Options& o) {
-  const auto started = std::chrono::steady_clock::now();
+Paths repoPaths(const fs::path& repo) {
   Paths p;
-  p.repo = fs::weakly_canonical(fs::absolute(o.repo));
+  p.repo = fs::weakly_canonical(fs::absolute(repo));
   p.assets = p.repo / "assets";
   p.nodeModules = p.repo / "node_modules";
   p.font = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf";
   p.fontDocs = "/usr/share/doc/fonts-sil-andika";
   p.apacheText = "/usr/share/common-licenses/Apache-2.0";
+  return p;
+}
+
+int runBake(const Options& o) {
+  const auto started = std::chrono::steady_clock::now();
+  const Paths p = repoPaths(o.repo);
 
   Pictures pictures;
   try {

@@ -14,6 +14,9 @@ struct Options {
   bool rules = true;     // false: bake only the drawn sources and copies, no rule-made pictures
 };
 
+// Where the sources of the repository at `repo` lie, and the system files the bake copies.
+Paths repoPaths(const fs::path& repo);
+
 // Returns the exit code: 0, or 1 after printing every broken source (and, with `strict`, every
 // catalogue path without a source).
 int runBake(const Options& options);

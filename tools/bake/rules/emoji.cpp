@@ -1,5 +1,5 @@
-// Pictures from the emoji library: the word pictures and the balls. A picture is
-// one icon or a few placed together (a vase is a jar holding flowers).
+// Pictures from the emoji library: the word pictures not drawn for the app, and the balls. A
+// picture is one icon, placed in its square.
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -38,19 +38,13 @@ const std::vector<Entry>& table() {
       {"imgs/vocabulary/giraffe.png", 140, {{"giraffe", ""}}},
       {"imgs/vocabulary/grape.png", 140, {{"grapes", ""}}},
       {"imgs/vocabulary/hamburger.png", 140, {{"hamburger", ""}}},
-      {"imgs/vocabulary/hamster.png", 140, {{"hamster", ""}}},
       {"imgs/vocabulary/ice-cream.png", 140, {{"soft-ice-cream", ""}}},
-      {"imgs/vocabulary/kite.png", 140, {{"kite", ""}}},
       {"imgs/vocabulary/ladybug.png", 140, {{"lady-beetle", ""}}},
       {"imgs/vocabulary/lion.png", 140, {{"lion", ""}}},
       {"imgs/vocabulary/monkey.png", 140, {{"monkey-face", ""}}},
       {"imgs/vocabulary/mushroom.png", 140, {{"mushroom", ""}}},
-      {"imgs/vocabulary/notebook.png", 140, {{"notebook", ""}}},
-      {"imgs/vocabulary/newspaper.png", 140, {{"newspaper", ""}}},
       {"imgs/vocabulary/octopus.png", 140, {{"octopus", ""}}},
-      {"imgs/vocabulary/penguin.png", 140, {{"penguin", ""}}},
       {"imgs/vocabulary/peacock.png", 140, {{"peacock", ""}}},
-      {"imgs/vocabulary/queen.png", 140, {{"princess", ""}}},
       {"imgs/vocabulary/rabbit.png", 140, {{"rabbit-face", ""}}},
       {"imgs/vocabulary/robot.png", 140, {{"robot", ""}}},
       {"imgs/vocabulary/sandwich.png", 140, {{"sandwich", ""}}},
@@ -59,16 +53,7 @@ const std::vector<Entry>& table() {
       {"imgs/vocabulary/turkey.png", 140, {{"turkey", ""}}},
       {"imgs/vocabulary/umbrella.png", 140, {{"umbrella", ""}}},
       {"imgs/vocabulary/unicorn.png", 140, {{"unicorn", ""}}},
-      // Flowers standing in a jar.
-      {"imgs/vocabulary/vase.png",
-       140,
-       {{"tulip", "translate(16 4) scale(0.46) rotate(-14 64 64)"},
-        {"tulip", "translate(54 4) scale(0.46) rotate(14 64 64)"},
-        {"blossom", "translate(39 0) scale(0.4)"},
-        {"amphora", "translate(31 50) scale(0.6)"}}},
-      {"imgs/vocabulary/van.png", 140, {{"minibus", ""}}},
       {"imgs/vocabulary/watermelon.png", 140, {{"watermelon", ""}}},
-      {"imgs/vocabulary/x-ray.png", 140, {{"x-ray", ""}}},
       {"imgs/vocabulary/zebra.png", 140, {{"zebra", ""}}},
       // The balls that carry a sum.
       {"imgs/ctrl/play/ball1.png", 250, {{"soccer-ball", "translate(5 5) scale(0.92)"}}},
