@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     if (!off.empty()) outliers.emplace_back(w.word, off);
   }
 
-  std::printf("\n%-16s", "the library");
+  std::printf("\n%-16s", "library in use");
   for (const auto& r : ranges) std::printf(" %9s", r.name);
   for (const auto& [label, q] :
        {std::pair{"10th percentile", 0.1}, {"median", 0.5}, {"90th percentile", 0.9}}) {
