@@ -4,11 +4,10 @@
 
 #include "startup.hpp"
 
-#include <fstream>
-
 #include "engine/engine.hpp"
 #include "help/eff.hpp"
 #include "module/parental_gate.hpp"
+#include "platform/files.hpp"
 #include "scripts/scene_table.hpp"
 #include "sources/builders.hpp"
 #include "sources/func.hpp"
@@ -99,9 +98,10 @@ void App::resume() {
 
 BuildSettings readBuildSettings(const std::filesystem::path& resources, engine::Log& log) {
   BuildSettings settings;
-  std::ifstream in(resources / "settings.json");
-  if (!in) return settings;
-  auto json = nlohmann::json::parse(in, nullptr, false);
+  const auto file = platform::readSmallFile(resources / "settings.json", kLargestLocalFile);
+  if (!file.problem.empty()) log.line("settings.json " + file.problem + "; its switches are off");
+  if (file.status != platform::SmallFile::Status::Read) return settings;
+  auto json = nlohmann::json::parse(file.text, nullptr, false);
   if (!json.is_object()) {
     log.line("settings.json is not a JSON object; its switches are off");
     return settings;

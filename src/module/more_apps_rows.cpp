@@ -1,9 +1,10 @@
 #include "module/more_apps_rows.hpp"
 
-#include <fstream>
 #include <regex>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/files.hpp"
 
 namespace mirevo {
 
@@ -71,13 +72,13 @@ AppRow sample(int tile, const char* name, const char* scheme, bool free = false)
 }  // namespace
 
 CachedRows readMoreAppsCache(const std::filesystem::path& documents, engine::Log& log) {
-  std::ifstream in;
-  if (!documents.empty()) in.open(documents / kMoreAppsCache);
-  if (!in.is_open()) {
-    log.line(std::string(kMoreAppsCache) + " file not found!");
+  const auto file = documents.empty() ? platform::SmallFile{}
+                                      : platform::readSmallFile(documents / kMoreAppsCache, kLargestCache);
+  if (file.status != platform::SmallFile::Status::Read) {
+    log.line(std::string(kMoreAppsCache) + (file.problem.empty() ? " file not found!" : " " + file.problem));
     return {};
   }
-  const json cache = json::parse(in, nullptr, false);
+  const json cache = json::parse(file.text, nullptr, false);
   if (!cache.is_object()) {
     log.line(std::string(kMoreAppsCache) + " is not a JSON object; no cached apps");
     return {};

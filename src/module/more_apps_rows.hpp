@@ -5,6 +5,7 @@
 // The cache "moreapps.txt" is a JSON object {"apps": [rows], "ads": [rows]}; every value of a row is
 // text. A row names its picture by a plain file name in the documents folder.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 namespace mirevo {
 
 inline constexpr const char* kMoreAppsCache = "moreapps.txt";
+// A cache larger than this, some thousands of rows, is not read.
+inline constexpr std::size_t kLargestCache = std::size_t{1} << 20;
 
 struct AppRow {
   std::string name;                   // the app's title; kept, not shown

@@ -4,6 +4,7 @@
 
 #include "engine/engine.hpp"
 #include "module/more_apps_rows.hpp"
+#include "platform/files.hpp"
 #include "state/app.hpp"
 
 namespace mirevo {
@@ -19,9 +20,10 @@ constexpr const char* kPicturePath = "/serverapis/moreapps/";
 
 json readWorkingCache(const std::filesystem::path& file, engine::Log& log) {
   json cache = json::object();
-  if (std::ifstream in(file); !in) {
-    log.line(file.filename().string() + " file not found!");
-  } else if (auto read = json::parse(in, nullptr, false); read.is_object()) {
+  if (const auto text = platform::readSmallFile(file, kLargestCache);
+      text.status != platform::SmallFile::Status::Read) {
+    log.line(file.filename().string() + (text.problem.empty() ? " file not found!" : " " + text.problem));
+  } else if (auto read = json::parse(text.text, nullptr, false); read.is_object()) {
     cache = std::move(read);
   } else {
     log.line(file.filename().string() + " is not a JSON object; starting from empty lists");

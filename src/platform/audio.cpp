@@ -93,8 +93,10 @@ engine::AudioDevice::Sound Audio::load(const std::string& path) {
   Entry& entry = sounds_[path];
   entry.dropped = false;
   entry.used = ++calls_;
+  // A file that is there and gives no length is not a sound this app can read.
+  constexpr const char* kUnreadable = "is not a sound that can be read: not loaded";
   if (output_ == Output::None) {
-    entry.sound = {header.has_value(), header.value_or(engine::Duration{})};
+    entry.sound = {header.has_value(), header.value_or(engine::Duration{}), header ? nullptr : kUnreadable};
     return entry.sound;
   }
   if (header) {
@@ -114,7 +116,7 @@ engine::AudioDevice::Sound Audio::load(const std::string& path) {
     return loaded.sound;
   }
   loaded.chunk = chunk;
-  loaded.sound = chunk ? Sound{true, chunkLength(*chunk)} : Sound{};
+  loaded.sound = chunk ? Sound{true, chunkLength(*chunk)} : Sound{false, {}, kUnreadable};
   if (chunk) shortBytes_ += chunk->alen, trimShortSounds();
   return loaded.sound;
 }

@@ -136,7 +136,7 @@ TEST(SoundHeader, BrokenHeadersGiveNoLength) {
 }
 
 // A sound file the app cannot have made is not opened: a pipe would block, a huge file would be read
-// whole. Each loads as missing, with its reason.
+// whole. Each loads as missing, with its reason, as does a file that is no sound.
 TEST(Audio, RefusesAPipeAndAHugeFileWithoutReadingThem) {
   TempFolder res;
   ASSERT_EQ(::mkfifo((res / "pipe.mp3").c_str(), 0600), 0);
@@ -150,6 +150,10 @@ TEST(Audio, RefusesAPipeAndAHugeFileWithoutReadingThem) {
   EXPECT_STREQ(pipe.problem, "is not a regular file: not loaded");
   EXPECT_FALSE(huge.ok);
   EXPECT_STREQ(huge.problem, "is larger than 16 MiB: not loaded");
+  res.write("_sai.mp3",
+            {'R', 'I', 'F', 'F', 20, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0});
+  EXPECT_STREQ(audio.load("_sai.mp3").problem, "is not a sound that can be read: not loaded");
+  EXPECT_EQ(audio.load("none.mp3").problem, nullptr) << "a missing file is only missing";
   audio.finishDecoding();
   EXPECT_EQ(audio.chunk("huge.mp3"), nullptr);
 }

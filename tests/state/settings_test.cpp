@@ -261,6 +261,22 @@ TEST(BuildSettings, AFileThatIsMissingBrokenOrOfTheWrongShapeTurnsEverythingOff)
     EXPECT_TRUE(s.adverts.appId.empty());
     EXPECT_TRUE(s.advertPicture.empty());
   }
+  // Neither a pipe nor a huge file is read; each is named.
+  const std::string good = R"({"probeHost": "example.org"})";
+  for (const auto& [make, line] :
+       std::vector<std::pair<std::function<void(const std::filesystem::path&)>, std::string>>{
+           {[](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+            "settings.json is a pipe, not a file; its switches are off"},
+           {[&](const std::filesystem::path& f) { std::ofstream(f) << good << std::string(70'000, ' '); },
+            "settings.json is larger than 64 KiB; its switches are off"}}) {
+    Folder folder;
+    make(folder.dir / "settings.json");
+    engine::Log log;
+    log.keepLines(true);
+    log.setSink([](const std::string&) {});
+    EXPECT_TRUE(mirevo::readBuildSettings(folder.dir, log).probeHost.empty()) << line;
+    EXPECT_EQ(log.lines(), std::vector<std::string>{line});
+  }
   Folder folder;
   std::ofstream(folder.dir / "settings.json") << R"({"probeHost": "example.org", "advertPicture": "ad.png"})";
   engine::Log log;
