@@ -35,14 +35,13 @@ bool knownPlatform(const std::string& name) {
   return name == "desktop" || name == "ios" || name == "android" || name == "winphone";
 }
 
-std::optional<std::string> checkResources(const std::filesystem::path& resources,
-                                          platform::Pictures& pictures) {
+std::optional<std::string> checkResources(const std::filesystem::path& resources, draw::Pictures& pictures) {
   std::vector<std::string> missing, broken;
   for (const auto& path : loadingAndMenuPictures(getImgs())) {
     std::error_code ec;
     if (!std::filesystem::exists(resources / path, ec))
       missing.push_back(path);
-    else if (!platform::pictureIsWhole(resources / path))
+    else if (!draw::pictureIsWhole(resources / path))
       broken.push_back(path);
   }
   const bool font = pictures.font("", 24) != nullptr;
@@ -65,7 +64,7 @@ std::optional<std::string> checkResources(const std::filesystem::path& resources
 std::optional<std::string> Launch::check(const LaunchOptions& o) {
   auto resources = platform::resourceFolder(o.resources);
   if (!resources) return "no resource folder" + (o.resources ? ": " + o.resources->string() : std::string{});
-  platform::Pictures pictures(*resources);
+  draw::Pictures pictures(*resources);
   if (auto problem = checkResources(*resources, pictures)) return problem;
   if (o.documents) {
     std::string why;
@@ -92,7 +91,7 @@ std::unique_ptr<Launch> Launch::make(const LaunchOptions& o, std::string* error)
   l->documents = platform::documentsFolder(o.documents, &noDocuments).value_or(std::filesystem::path{});
   const std::uint64_t seed = o.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  l->pictures = std::make_unique<platform::Pictures>(l->resources);
+  l->pictures = std::make_unique<draw::Pictures>(l->resources);
   l->audio = std::make_unique<platform::Audio>(l->resources, o.sound);
   l->engine = std::make_unique<engine::Engine>(*l->pictures, *l->audio, seed);
   l->pictures->setLog(&l->engine->log);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "draw/pictures.hpp"
 #include "engine/engine.hpp"
 #include "platform/advert_standin.hpp"
 #include "platform/alerts.hpp"
@@ -14,7 +15,6 @@
 #include "platform/http.hpp"
 #include "platform/links.hpp"
 #include "platform/panels.hpp"
-#include "platform/pictures.hpp"
 #include "platform/probe.hpp"
 #include "platform/social_standin.hpp"
 #include "startup.hpp"
@@ -35,8 +35,7 @@ struct LaunchOptions {
 };
 
 // Why the resource folder cannot start the app, in one line; nothing when it can.
-std::optional<std::string> checkResources(const std::filesystem::path& resources,
-                                          platform::Pictures& pictures);
+std::optional<std::string> checkResources(const std::filesystem::path& resources, draw::Pictures& pictures);
 
 // Reads "WxH", each side 1 to 99999; nothing when it is not that.
 std::optional<std::pair<int, int>> parseSize(const std::string& text);
@@ -55,7 +54,7 @@ struct Launch {
 
   std::filesystem::path resources, documents;
   BuildSettings settings;
-  std::unique_ptr<platform::Pictures> pictures;
+  std::unique_ptr<draw::Pictures> pictures;
   std::unique_ptr<platform::Audio> audio;
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<platform::TcpProbe> probe;

@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "config.hpp"
+#include "draw/preload.hpp"
+#include "draw/renderer.hpp"
 #include "launch.hpp"
 #include "platform/files.hpp"
-#include "platform/preload.hpp"
-#include "platform/renderer.hpp"
 #include "platform/window.hpp"
 #include "scripts/scene_table.hpp"
 
@@ -88,9 +88,8 @@ int main(int argc, char** argv) {
   }
   auto& engine = *launch->engine;
 
-  platform::Renderer renderer(window->renderer(), engine.root(), *launch->pictures);
-  platform::Preloader preloader(engine, *launch->pictures, renderer,
-                                launch->resources / platform::kPagePicturesFile);
+  draw::Renderer renderer(window->renderer(), engine.root(), *launch->pictures);
+  draw::Preloader preloader(engine, *launch->pictures, renderer, launch->resources / draw::kPagePicturesFile);
   window->setHandlers({
       .touch =
           [&engine](engine::Phase phase, int finger, engine::Point p) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/renderer.hpp"
+#include "draw/renderer.hpp"
 #include "platform/renderer_choice.hpp"
 
 namespace platform {
@@ -60,8 +60,9 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* error)
   if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    std::max(options.width, 1), std::max(options.height, 1), flags));
+  draw::WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, std::max(options.width, 1),
+                                          std::max(options.height, 1), flags));
   if (!window) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return fail("cannot open a window");
@@ -72,7 +73,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* error)
   facts.driverNamed = named && *named;
   facts.renderNode = hasRenderNode();
   const RendererPlan plan = planRenderer(options.renderer, facts);
-  RendererPtr renderer;
+  draw::RendererPtr renderer;
   if (plan != RendererPlan::Software)
     renderer.reset(
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -92,7 +93,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* error)
   return std::unique_ptr<Window>(new Window(options, std::move(window), std::move(renderer), vsync));
 }
 
-Window::Window(const Options& options, WindowPtr window, RendererPtr renderer, bool vsync)
+Window::Window(const Options& options, draw::WindowPtr window, draw::RendererPtr renderer, bool vsync)
     : options_(options), window_(std::move(window)), renderer_(std::move(renderer)), vsync_(vsync) {}
 
 Window::~Window() {
@@ -126,7 +127,7 @@ int Window::fingerNumber(SDL_FingerID id, bool down) {
   return n;
 }
 
-void Window::handle(const SDL_Event& e, Renderer& renderer) {
+void Window::handle(const SDL_Event& e, draw::Renderer& renderer) {
   auto touch = [&](engine::Phase phase, int finger, engine::Point p) {
     if (handlers_.touch && finger >= 0) handlers_.touch(phase, finger, p);
   };
@@ -211,7 +212,7 @@ void Window::handle(const SDL_Event& e, Renderer& renderer) {
   }
 }
 
-void Window::run(const std::function<void(engine::Duration)>& frame, Renderer& renderer) {
+void Window::run(const std::function<void(engine::Duration)>& frame, draw::Renderer& renderer) {
   constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
   quit_ = false;
   auto last = sinceStart();

@@ -10,13 +10,15 @@
 #include <memory>
 #include <string>
 
+#include "draw/sdl.hpp"
 #include "engine/engine.hpp"
 #include "platform/renderer_choice.hpp"
-#include "platform/sdl.hpp"
+
+namespace draw {
+class Renderer;
+}
 
 namespace platform {
-
-class Renderer;
 
 class Window {
  public:
@@ -49,7 +51,7 @@ class Window {
 
   // Calls frame with the real time since the last frame (at most kMaxStep), then draws if anything
   // changed, until the window is closed or quit() is called.
-  void run(const std::function<void(engine::Duration)>& frame, Renderer& renderer);
+  void run(const std::function<void(engine::Duration)>& frame, draw::Renderer& renderer);
   void quit() { quit_ = true; }
 
   // A point in window points on the stage.
@@ -58,13 +60,13 @@ class Window {
   SDL_Point outputSize() const;
 
  private:
-  Window(const Options& options, WindowPtr window, RendererPtr renderer, bool vsync);
-  void handle(const SDL_Event& e, Renderer& renderer);
+  Window(const Options& options, draw::WindowPtr window, draw::RendererPtr renderer, bool vsync);
+  void handle(const SDL_Event& e, draw::Renderer& renderer);
   int fingerNumber(SDL_FingerID id, bool down);
 
   Options options_;
-  WindowPtr window_;
-  RendererPtr renderer_;
+  draw::WindowPtr window_;
+  draw::RendererPtr renderer_;
   bool vsync_;
   Handlers handlers_;
   bool quit_ = false, suspended_ = false, mouseDown_ = false;

@@ -76,8 +76,8 @@ class Func {
   void stopAutoPlay();
   void starAutoPlay();
   // Opens a scene at once, built anew even when it is on screen (for a start at a named scene, tools
-  // and tests; the app goes through ranplay). An activity opens as the first page of its series does after the home menu,
-  // in colour scheme `scheme` (1 to 7), or one drawn by chance when it is 0.
+  // and tests; the app goes through ranplay). An activity opens as the first page of its series does
+  // after the home menu, in colour scheme `scheme` (1 to 7), or one drawn by chance when it is 0.
   void openAtOnce(const std::string& scene, int scheme = 0);
   // The scene name of a row of the current series.
   std::string sceneOf(int number) const;

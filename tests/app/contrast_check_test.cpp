@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "app/page_states.hpp"
-#include "platform/headless.hpp"
-#include "platform/pictures.hpp"
-#include "platform/renderer.hpp"
+#include "draw/headless.hpp"
+#include "draw/pictures.hpp"
+#include "draw/renderer.hpp"
 #include "scripts/activities.hpp"
 #include "support/cases.hpp"
 
@@ -182,11 +182,11 @@ TEST_P(Contrast, EveryItemReadsOnEveryScheme) {
   std::string lowestItem;
   int items = 0;
   // One app for all the schemes, so that the pictures are decoded once.
-  platform::Pictures pictures{MIREVO_RESOURCES};
+  draw::Pictures pictures{MIREVO_RESOURCES};
   AppHarness h(1, "desktop", &pictures);
-  auto target = platform::Headless::open(800, 480);
-  platform::Renderer renderer(target->renderer(), h.engine.root(), pictures, h.engine.stageSize,
-                              platform::Renderer::kDefaultBudget, platform::DrawingPath::Cpu);
+  auto target = draw::Headless::open(800, 480);
+  draw::Renderer renderer(target->renderer(), h.engine.root(), pictures, h.engine.stageSize,
+                          draw::Renderer::kDefaultBudget, draw::DrawingPath::Cpu);
   for (int scheme = 1; scheme <= 7; ++scheme) {
     walkPage(h, c.scene, scheme, [&](Moment moment) {
       // At the start the curtains are still closed and the exercise is coming in.

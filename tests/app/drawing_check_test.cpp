@@ -10,9 +10,9 @@
 #include <filesystem>
 
 #include "app/page_states.hpp"
-#include "platform/headless.hpp"
-#include "platform/pictures.hpp"
-#include "platform/renderer.hpp"
+#include "draw/headless.hpp"
+#include "draw/pictures.hpp"
+#include "draw/renderer.hpp"
 #include "scripts/activities.hpp"
 #include "support/cases.hpp"
 #include "support/drawing_compare.hpp"
@@ -55,12 +55,12 @@ struct TwoPaths {
   TwoPaths(std::uint64_t seed, Shape screen)
       : shape(screen),
         h(seed, "desktop", &pictures),
-        cpuTarget(platform::Headless::open(screen.width, screen.height)),
-        geometryTarget(platform::Headless::open(screen.width, screen.height)),
+        cpuTarget(draw::Headless::open(screen.width, screen.height)),
+        geometryTarget(draw::Headless::open(screen.width, screen.height)),
         cpu(cpuTarget->renderer(), h.engine.root(), pictures, h.engine.stageSize,
-            platform::Renderer::kDefaultBudget, platform::DrawingPath::Cpu),
+            draw::Renderer::kDefaultBudget, draw::DrawingPath::Cpu),
         geometry(geometryTarget->renderer(), h.engine.root(), pictures, h.engine.stageSize,
-                 platform::Renderer::kDefaultBudget, platform::DrawingPath::Geometry) {
+                 draw::Renderer::kDefaultBudget, draw::DrawingPath::Geometry) {
     h.app->setContentScale(800.0 / screen.width, 480.0 / screen.height);
   }
 
@@ -87,10 +87,10 @@ struct TwoPaths {
   }
 
   Shape shape;
-  platform::Pictures pictures{MIREVO_RESOURCES};
+  draw::Pictures pictures{MIREVO_RESOURCES};
   AppHarness h;
-  std::unique_ptr<platform::Headless> cpuTarget, geometryTarget;
-  platform::Renderer cpu, geometry;
+  std::unique_ptr<draw::Headless> cpuTarget, geometryTarget;
+  draw::Renderer cpu, geometry;
   int states = 0, largest = 0;
   std::size_t largestThin = 0;
 };

@@ -14,9 +14,9 @@
 #include <iostream>
 
 #include "app/page_states.hpp"
-#include "platform/headless.hpp"
-#include "platform/pictures.hpp"
-#include "platform/renderer.hpp"
+#include "draw/headless.hpp"
+#include "draw/pictures.hpp"
+#include "draw/renderer.hpp"
 #include "scripts/activities.hpp"
 #include "sources/func.hpp"
 #include "support/cases.hpp"
@@ -76,8 +76,8 @@ class GlTarget {
       return;
     }
     target_.reset(
-        SDL_CreateTexture(renderer_.get(), platform::kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height));
-    pixels_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, platform::kPixelFormat));
+        SDL_CreateTexture(renderer_.get(), draw::kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height));
+    pixels_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, draw::kPixelFormat));
     if (!target_ || !pixels_ || SDL_SetRenderTarget(renderer_.get(), target_.get()) != 0)
       error_ = std::string("no texture to draw into: ") + SDL_GetError();
   }
@@ -91,32 +91,32 @@ class GlTarget {
   const std::string& error() const { return error_; }
   SDL_Renderer* renderer() const { return renderer_.get(); }
   const SDL_Surface& read() {
-    SDL_RenderReadPixels(renderer_.get(), nullptr, platform::kPixelFormat, pixels_->pixels, pixels_->pitch);
+    SDL_RenderReadPixels(renderer_.get(), nullptr, draw::kPixelFormat, pixels_->pixels, pixels_->pitch);
     return *pixels_;
   }
 
  private:
   std::string error_;
-  platform::WindowPtr window_;
-  platform::RendererPtr renderer_;
-  platform::TexturePtr target_;
-  platform::SurfacePtr pixels_;
+  draw::WindowPtr window_;
+  draw::RendererPtr renderer_;
+  draw::TexturePtr target_;
+  draw::SurfacePtr pixels_;
 };
 
 class OnOpenGl : public testing::TestWithParam<Case> {};
 
 TEST_P(OnOpenGl, DrawsAsTheCpuDoes) {
   const Case& c = GetParam();
-  platform::Pictures pictures{MIREVO_RESOURCES};
+  draw::Pictures pictures{MIREVO_RESOURCES};
   AppHarness h(1, "desktop", &pictures);
   h.app->setContentScale(800.0 / c.shape.width, 480.0 / c.shape.height);
   GlTarget gl(c.shape.width, c.shape.height);
   ASSERT_EQ(gl.error(), "");
-  auto cpuTarget = platform::Headless::open(c.shape.width, c.shape.height);
-  platform::Renderer cpu(cpuTarget->renderer(), h.engine.root(), pictures, h.engine.stageSize,
-                         platform::Renderer::kDefaultBudget, platform::DrawingPath::Cpu);
-  platform::Renderer geometry(gl.renderer(), h.engine.root(), pictures, h.engine.stageSize,
-                              platform::Renderer::kDefaultBudget, platform::DrawingPath::Geometry);
+  auto cpuTarget = draw::Headless::open(c.shape.width, c.shape.height);
+  draw::Renderer cpu(cpuTarget->renderer(), h.engine.root(), pictures, h.engine.stageSize,
+                     draw::Renderer::kDefaultBudget, draw::DrawingPath::Cpu);
+  draw::Renderer geometry(gl.renderer(), h.engine.root(), pictures, h.engine.stageSize,
+                          draw::Renderer::kDefaultBudget, draw::DrawingPath::Geometry);
   ASSERT_FALSE(geometry.drawsOnCpu());
   ASSERT_TRUE(geometry.premultipliesTextures());
   for (int scheme : kSchemes) {

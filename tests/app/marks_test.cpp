@@ -10,9 +10,9 @@
 
 #include "app/page_states.hpp"
 #include "app/playthrough.hpp"
-#include "platform/headless.hpp"
-#include "platform/pictures.hpp"
-#include "platform/renderer.hpp"
+#include "draw/headless.hpp"
+#include "draw/pictures.hpp"
+#include "draw/renderer.hpp"
 #include "sources/func.hpp"
 #include "support/app_harness.hpp"
 
@@ -22,15 +22,12 @@ using namespace std::chrono_literals;
 namespace {
 
 struct Stage {
-  platform::Pictures pictures{MIREVO_RESOURCES};
+  draw::Pictures pictures{MIREVO_RESOURCES};
   AppHarness h{1, "desktop", &pictures};
-  std::unique_ptr<platform::Headless> target = platform::Headless::open(800, 480);
-  platform::Renderer renderer{target->renderer(),
-                              h.engine.root(),
-                              pictures,
-                              h.engine.stageSize,
-                              platform::Renderer::kDefaultBudget,
-                              platform::DrawingPath::Cpu};
+  std::unique_ptr<draw::Headless> target = draw::Headless::open(800, 480);
+  draw::Renderer renderer{
+      target->renderer(),    h.engine.root(), pictures, h.engine.stageSize, draw::Renderer::kDefaultBudget,
+      draw::DrawingPath::Cpu};
 
   // The page in the colour scheme, waiting for the child.
   void open(const std::string& scene, int scheme) {

@@ -7,10 +7,10 @@
 
 #include <random>
 
+#include "draw/headless.hpp"
+#include "draw/renderer.hpp"
 #include "engine/inspect.hpp"
 #include "launch.hpp"
-#include "platform/headless.hpp"
-#include "platform/renderer.hpp"
 #include "sources/func.hpp"
 #include "support/same_pixels.hpp"
 
@@ -21,15 +21,15 @@ constexpr engine::Duration kFrame{16667};
 struct TwoWays {
   explicit TwoWays(std::unique_ptr<mirevo::Launch> l)
       : launch(std::move(l)),
-        keptTarget(platform::Headless::open(640, 384)),
-        wholeTarget(platform::Headless::open(640, 384)),
+        keptTarget(draw::Headless::open(640, 384)),
+        wholeTarget(draw::Headless::open(640, 384)),
         kept(keptTarget->renderer(), launch->engine->root(), *launch->pictures, {},
-             platform::Renderer::kDefaultBudget, platform::DrawingPath::Cpu),
+             draw::Renderer::kDefaultBudget, draw::DrawingPath::Cpu),
         whole(wholeTarget->renderer(), launch->engine->root(), *launch->pictures, {},
-              platform::Renderer::kDefaultBudget, platform::DrawingPath::Cpu) {}
+              draw::Renderer::kDefaultBudget, draw::DrawingPath::Cpu) {}
   std::unique_ptr<mirevo::Launch> launch;
-  std::unique_ptr<platform::Headless> keptTarget, wholeTarget;
-  platform::Renderer kept, whole;
+  std::unique_ptr<draw::Headless> keptTarget, wholeTarget;
+  draw::Renderer kept, whole;
   std::mt19937 chance{11};
   int frames = 0, compared = 0;
 

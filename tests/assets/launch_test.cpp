@@ -7,9 +7,9 @@
 #include <functional>
 #include <set>
 
+#include "draw/page_pictures.hpp"
 #include "launch.hpp"
 #include "platform/files.hpp"
-#include "platform/page_pictures.hpp"
 #include "scripts/menu.hpp"
 #include "sources/imgs.hpp"
 #include "state/settings.hpp"
@@ -50,10 +50,10 @@ TEST(Launch, TheFirstPicturesAreAllThatTheLoadingScreenAndTheMenuShow) {
   std::set<std::string> shown;
   for (int frame = 0; frame < 60 * 60; ++frame) {
     h.run(std::chrono::microseconds(16667));
-    platform::forEachPicture(*h.engine.root(), true,
-                             [&](const engine::Image& image, const engine::Affine&, const engine::Affine&) {
-                               shown.insert(image.path);
-                             });
+    draw::forEachPicture(*h.engine.root(), true,
+                         [&](const engine::Image& image, const engine::Affine&, const engine::Affine&) {
+                           shown.insert(image.path);
+                         });
   }
   ASSERT_EQ(h.engine.scenes.currentName(), "scripts.menu");
   for (const auto& path : shown) EXPECT_TRUE(needed.count(path)) << path << " is shown but not checked";
@@ -64,14 +64,14 @@ TEST(Launch, TheFirstPicturesAreAllThatTheLoadingScreenAndTheMenuShow) {
 TEST(Launch, AResourceFolderWithoutWholeFirstPicturesCannotStart) {
   Scratch s;
   const auto list = mirevo::loadingAndMenuPictures(mirevo::getImgs());
-  platform::Pictures real(kResources);
+  draw::Pictures real(kResources);
   EXPECT_EQ(mirevo::checkResources(kResources, real), std::nullopt);
 
   for (const auto& path : list) {
     fs::create_directories((s.dir / path).parent_path());
     fs::copy_file(kResources / path, s.dir / path);
   }
-  platform::Pictures copy(s.dir);
+  draw::Pictures copy(s.dir);
   EXPECT_EQ(mirevo::checkResources(s.dir, copy), std::nullopt) << "the list alone is enough";
   // Cut short by one byte: the header still reads.
   fs::resize_file(s.dir / list[0], fs::file_size(s.dir / list[0]) - 1);

@@ -41,7 +41,7 @@ struct Page {
   Page& operator=(const Page&) = delete;
 
   engine::Engine& engine() { return *launch->engine; }
-  platform::Pictures& pictures() { return *launch->pictures; }
+  draw::Pictures& pictures() { return *launch->pictures; }
   void run(double ms) {
     for (double left = ms; left > 0; left -= 1000.0 / 60) engine().advance(std::chrono::microseconds(16667));
   }
@@ -66,7 +66,7 @@ struct Page {
 struct Letters {
   double top = 0, bottom = 0;
 };
-inline Letters lettersOf(platform::Pictures& pictures, const engine::Leaf& leaf) {
+inline Letters lettersOf(draw::Pictures& pictures, const engine::Leaf& leaf) {
   const auto& text = static_cast<const engine::Text&>(*leaf.object);
   TTF_Font* font = pictures.font(text.font, static_cast<int>(std::lround(text.size * 2)));
   if (!font) return {};

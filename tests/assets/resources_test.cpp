@@ -7,10 +7,10 @@
 #include <map>
 #include <set>
 
+#include "draw/pictures.hpp"
 #include "engine/inspect.hpp"
 #include "launch.hpp"
 #include "platform/audio.hpp"
-#include "platform/pictures.hpp"
 #include "scripts/activities.hpp"
 #include "sources/func.hpp"
 #include "sources/imgs.hpp"
@@ -34,7 +34,7 @@ std::set<std::string> soundNames() {
 }  // namespace
 
 TEST(Resources, EveryPictureThatIsNamedLoads) {
-  platform::Pictures pictures(kResources);
+  draw::Pictures pictures(kResources);
   const auto imgs = mirevo::getImgs();
   auto paths = mirevo::cataloguePictures(imgs);
   for (const auto& p : mirevo::directPictures()) paths.push_back(p);

@@ -7,12 +7,12 @@
 
 #include <sys/stat.h>
 
-#include "fixtures.hpp"
 #include "platform/sound_header.hpp"
+#include "support/fixtures.hpp"
 
 using namespace std::chrono_literals;
-using platform_test::TempFolder;
-using platform_test::wav;
+using test_fixtures::TempFolder;
+using test_fixtures::wav;
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "fixtures.hpp"
+#include "support/fixtures.hpp"
 
-using platform_test::TempFolder;
+using test_fixtures::TempFolder;
 
 TEST(Files, DocumentsFolderIsMadeWhereGivenOrUnderTheUsersDataFolder) {
   TempFolder tmp;

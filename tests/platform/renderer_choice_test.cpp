@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "fixtures.hpp"
+#include "support/fixtures.hpp"
 
 using namespace platform;
 
@@ -59,7 +59,7 @@ TEST(RendererChoice, PlansFromTheChoiceAndWhatIsKnownBeforeAnyRendererIsMade) {
 }
 
 TEST(RendererChoice, FindsARenderNodeAmongTheDevices) {
-  platform_test::TempFolder dri;
+  test_fixtures::TempFolder dri;
   EXPECT_FALSE(hasRenderNode(dri.path()));
   EXPECT_FALSE(hasRenderNode(dri.path() / "missing"));
   std::ofstream card(dri.path() / "card0");

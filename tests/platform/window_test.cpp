@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <tuple>
 
-#include "fixtures.hpp"
-#include "platform/renderer.hpp"
+#include "draw/renderer.hpp"
+#include "support/fixtures.hpp"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -58,11 +58,11 @@ TEST(Window, TurnsMouseAndFingersIntoStageTouchesAndReportsTheWindowsLife) {
                        .focusLost = [&] { events.emplace_back("focus"); },
                        .suspend = [&] { events.emplace_back("suspend"); },
                        .resume = [&] { events.emplace_back("resume"); }});
-  platform_test::TempFolder res;
-  platform::Pictures pictures(res.path());
+  test_fixtures::TempFolder res;
+  draw::Pictures pictures(res.path());
   SilentAudio silent;
   Engine engine(pictures, silent, 1);
-  platform::Renderer renderer(window->renderer(), engine.root(), pictures);
+  draw::Renderer renderer(window->renderer(), engine.root(), pictures);
 
   push(mouse(SDL_MOUSEBUTTONDOWN, 200, 120));
   push(mouse(SDL_MOUSEMOTION, 100, 60));

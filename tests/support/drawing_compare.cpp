@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/sdl.hpp"
+#include "draw/sdl.hpp"
 
 namespace testing_support {
 namespace {
@@ -133,7 +133,7 @@ CloseDifference compareClosely(const SDL_Surface& a, const SDL_Surface& b, int t
 
 bool saveComparison(const SDL_Surface& a, const SDL_Surface& b, const std::string& path, int reach) {
   if (a.w != b.w || a.h != b.h) return false;
-  platform::SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, a.w * 3, a.h, 32, platform::kPixelFormat));
+  draw::SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, a.w * 3, a.h, 32, draw::kPixelFormat));
   if (!out) return false;
   SDL_Rect left{0, 0, a.w, a.h}, middle{a.w, 0, a.w, a.h};
   SDL_BlitSurface(const_cast<SDL_Surface*>(&a), nullptr, out.get(), &left);

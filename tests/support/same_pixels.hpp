@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "platform/headless.hpp"
+#include "draw/headless.hpp"
 
 namespace testing_support {
 
 // Success when every pixel is the same; else how many differ and where the first one is.
-inline testing::AssertionResult samePixels(const platform::Headless& a, const platform::Headless& b) {
+inline testing::AssertionResult samePixels(const draw::Headless& a, const draw::Headless& b) {
   if (a.width() != b.width() || a.height() != b.height())
     return testing::AssertionFailure() << "sizes differ";
   int differ = 0, firstX = -1, firstY = -1;

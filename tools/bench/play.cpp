@@ -6,11 +6,11 @@
 #include <random>
 #include <thread>
 
+#include "draw/preload.hpp"
+#include "draw/renderer.hpp"
 #include "engine/inspect.hpp"
 #include "figures.hpp"
 #include "launch.hpp"
-#include "platform/preload.hpp"
-#include "platform/renderer.hpp"
 #include "platform/window.hpp"
 #include "scripts/activities.hpp"
 #include "sources/func.hpp"
@@ -35,8 +35,8 @@ std::size_t countObjects(const engine::DisplayObject& node) {
 struct Stage {
   std::unique_ptr<platform::Window> window;
   std::unique_ptr<mirevo::Launch> launch;
-  std::unique_ptr<platform::Renderer> renderer;
-  std::unique_ptr<platform::Preloader> preloader;
+  std::unique_ptr<draw::Renderer> renderer;
+  std::unique_ptr<draw::Preloader> preloader;
   std::mt19937 taps{7};  // the benchmark's own, so the app's random draws stay as they are
   bool closed = false;
 
@@ -144,12 +144,12 @@ PlayFigures play(const PlayOptions& o) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(st.window->renderer(), &info);
   f.renderer = info.name ? info.name : "";
-  const std::size_t budget = o.budgetMiB ? o.budgetMiB << 20 : platform::Renderer::kDefaultBudget;
-  st.renderer = std::make_unique<platform::Renderer>(st.window->renderer(), st.engine().root(),
-                                                     *st.launch->pictures, engine::StageSize{}, budget);
+  const std::size_t budget = o.budgetMiB ? o.budgetMiB << 20 : draw::Renderer::kDefaultBudget;
+  st.renderer = std::make_unique<draw::Renderer>(st.window->renderer(), st.engine().root(),
+                                                 *st.launch->pictures, engine::StageSize{}, budget);
   if (o.preload)
-    st.preloader = std::make_unique<platform::Preloader>(st.engine(), *st.launch->pictures, *st.renderer,
-                                                         st.launch->resources / platform::kPagePicturesFile);
+    st.preloader = std::make_unique<draw::Preloader>(st.engine(), *st.launch->pictures, *st.renderer,
+                                                     st.launch->resources / draw::kPagePicturesFile);
 
   // The loading screen and the home menu load the artwork every page shares.
   SceneFigures start{"scripts.menuload"};

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "draw/headless.hpp"
+#include "draw/renderer.hpp"
 #include "launch.hpp"
-#include "platform/headless.hpp"
-#include "platform/renderer.hpp"
 
 namespace drive {
 
@@ -40,7 +40,7 @@ class TouchIds {
 
 class Driver {
  public:
-  Driver(mirevo::Launch& launch, platform::Headless& target, Network& network)
+  Driver(mirevo::Launch& launch, draw::Headless& target, Network& network)
       : launch_(launch),
         engine_(*launch.engine),
         renderer_(target.renderer(), engine_.root(), *launch.pictures),
@@ -57,8 +57,8 @@ class Driver {
   mirevo::Launch& launch_;
   engine::Engine& engine_;
   int scheme_ = 0;  // the colour scheme given to opened pages, 0 for one drawn by chance
-  platform::Renderer renderer_;
-  platform::Headless& target_;
+  draw::Renderer renderer_;
+  draw::Headless& target_;
   Network& network_;
   TouchIds ids_;
 };

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   options.network = &network;
   std::string error;
   auto launch = mirevo::Launch::make(options, &error);
-  auto target = launch ? platform::Headless::open(parsed->first, parsed->second, &error) : nullptr;
+  auto target = launch ? draw::Headless::open(parsed->first, parsed->second, &error) : nullptr;
   if (!launch || !target) {
     std::cerr << "mirevo-drive: " << error << '\n';
     if (!throwAway.empty()) std::filesystem::remove_all(throwAway);

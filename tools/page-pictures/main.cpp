@@ -9,8 +9,8 @@
 #include <iostream>
 #include <map>
 
+#include "draw/page_pictures.hpp"
 #include "launch.hpp"
-#include "platform/page_pictures.hpp"
 #include "scripts/activities.hpp"
 #include "sources/func.hpp"
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   const engine::Duration frame{1'000'000 / engine::kFramesPerSecond};
   const int frames = static_cast<int>(seconds * engine::kFramesPerSecond);
 
-  platform::PagePictures lists;
+  draw::PagePictures lists;
   lists.plays = plays;
   int number = 0;
   for (const auto& row : mirevo::activityTable()) {
@@ -51,14 +51,14 @@ int main(int argc, char** argv) {
     for (int play = 1; play <= plays; ++play) {
       engine.random.seed(static_cast<std::uint64_t>(number) * 1000 + static_cast<std::uint64_t>(play));
       launch->app->func().openAtOnce(row.scene);
-      std::map<std::string, platform::PictureUse> drawn;  // by path, in this play
+      std::map<std::string, draw::PictureUse> drawn;  // by path, in this play
       std::vector<std::string> order;
       for (int f = 0; f <= frames; ++f) {
         engine.advance(f ? frame : engine::Duration::zero());
-        platform::forEachPicture(
+        draw::forEachPicture(
             *engine.root(), false,
             [&](const engine::Image& image, const engine::Affine& stage, const engine::Affine&) {
-              const double shrink = platform::stageShrink(image, stage, pictures.picture(image.path));
+              const double shrink = draw::stageShrink(image, stage, pictures.picture(image.path));
               if (shrink <= 0) return;
               auto [it, added] = drawn.try_emplace(image.path);
               if (added) {

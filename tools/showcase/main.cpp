@@ -10,11 +10,11 @@
 
 #include <unistd.h>
 
+#include "draw/headless.hpp"
+#include "draw/renderer.hpp"
 #include "launch.hpp"
 #include "module/parental_gate.hpp"
 #include "module/social.hpp"
-#include "platform/headless.hpp"
-#include "platform/renderer.hpp"
 #include "sources/func.hpp"
 #include "sources/keypads.hpp"
 #include "sources/widgets.hpp"
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   options.sound = false;
   std::string error;
   auto launch = mirevo::Launch::make(options, &error);
-  auto target = launch ? platform::Headless::open(800, 480, &error) : nullptr;
+  auto target = launch ? draw::Headless::open(800, 480, &error) : nullptr;
   if (!launch || !target) {
     std::cerr << "mirevo-showcase: " << error << '\n';
     return 1;
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   run(e, 3000);
-  platform::Renderer renderer(target->renderer(), e.root(), *launch->pictures);
+  draw::Renderer renderer(target->renderer(), e.root(), *launch->pictures);
   renderer.draw();
   const bool saved = target->savePng(file);
   shown.clear();
