@@ -23,6 +23,10 @@ struct Color {
 // the app draws itself to part a thing from the page (text outlines, line edges, rings) uses it too.
 inline constexpr Color kInk{0.04, 0.03, 0.09};
 
+// The one edge of everything a child reads or taps, as wide as it is seen, in stage units: outside
+// the thing, a light band and then a thin line of ink.
+inline constexpr double kEdgeBand = 2.0, kEdgeLine = 1.75;
+
 // An axis-aligned box; an empty box has no extent and joins nothing.
 struct Box {
   double left = 0, top = 0, right = 0, bottom = 0;

@@ -115,11 +115,11 @@ DiscNumberRef Number::disc(int n, double size, bool square, std::array<int, 3> c
   group->tron2 = part(shape[1]);
   group->tron2->tint = tintOf(colour);
   group->built_ = group->current_ = colour;
-  // The digits fill about three fifths of the disc's body across: smaller, the digits of the small
+  // The digits fill about three quarters of the disc's body across: smaller, the digits of the small
   // discs (counting badges of 40, fruit numbers) were too small to read. The circle's body is a
-  // little smaller than the square's (its rim is wider), so two and three digits are a little
-  // smaller there, to stay off the rim.
-  const double digits = n < 10 ? 130 : n < 100 ? (square ? 100 : 88) : (square ? 80 : 70);
+  // little smaller than the square's, so two and three digits are a little smaller there, to stay
+  // off its edge.
+  const double digits = n < 10 ? 150 : n < 100 ? (square ? 120 : 106) : (square ? 96 : 84);
   group->obj = createnum(n, {.size = digits, .img = &app_.imgs().smallnum});
   if (group->obj) group->insert(group->obj);
   group->setScale(size / 100);

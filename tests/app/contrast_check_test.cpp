@@ -86,9 +86,10 @@ struct Measure {
   double luminance = 0, ring = 0;  // its median luminance and that of the ring around
 };
 
-// The contrast of the item whose pixels are those that differ between with and without.
+// The contrast of the item whose pixels are those that differ between with and without. `over`: the
+// boxes of items drawn over this one.
 Measure measure(const std::vector<std::uint32_t>& with, const std::vector<std::uint32_t>& without, int w,
-                int h, engine::Box box) {
+                int h, engine::Box box, const std::vector<engine::Box>& over) {
   const int x0 = std::max(0, static_cast<int>(box.left) - kRing - 2);
   const int y0 = std::max(0, static_cast<int>(box.top) - kRing - 2);
   const int x1 = std::min(w, static_cast<int>(std::ceil(box.right)) + kRing + 2);
@@ -111,12 +112,20 @@ Measure measure(const std::vector<std::uint32_t>& with, const std::vector<std::u
     }
   // What lies around the item is what reaches the edge of the box without crossing it; pixels it
   // closes in (the digits drawn over a disc, the counters of an 8) are neither around it nor an edge
-  // of it. Filled from the box's edge, four ways, so that an outline closed diagonally holds.
-  std::vector<char> outside(own.size(), 0);
+  // of it, and nor is an item drawn over it (a badge on a picture, through which the page would seem
+  // to reach a body of the page's own tone). Filled from the box's edge, four ways, so that an
+  // outline closed diagonally holds.
+  std::vector<char> outside(own.size(), 0), covered(own.size(), 0);
+  for (const engine::Box& o : over)
+    for (int y = std::max(0, static_cast<int>(o.top) - y0);
+         y < std::min(bh, static_cast<int>(std::ceil(o.bottom)) - y0); ++y)
+      for (int x = std::max(0, static_cast<int>(o.left) - x0);
+           x < std::min(bw, static_cast<int>(std::ceil(o.right)) - x0); ++x)
+        covered[cell(x, y)] = 1;
   std::vector<std::size_t> open;
   auto reach = [&](int x, int y) {
     const std::size_t k = cell(x, y);
-    if (!own[k] && !outside[k]) outside[k] = 1, open.push_back(k);
+    if (!own[k] && !outside[k] && !covered[k]) outside[k] = 1, open.push_back(k);
   };
   for (int x = 0; x < bw; ++x) reach(x, 0), reach(x, bh - 1);
   for (int y = 0; y < bh; ++y) reach(0, y), reach(bw - 1, y);
@@ -224,7 +233,13 @@ TEST_P(Contrast, EveryItemReadsOnEveryScheme) {
         renderer.draw();
         for (auto* l : layers) l->isVisible = true;
         const auto without = pixelsOf(target->surface());
-        const Measure m = measure(with, without, 800, 480, leaf.box);
+        std::vector<engine::Box> over;
+        for (std::size_t j = i + 1; j < leaves.size(); ++j)
+          if (const engine::Box& b = leaves[j].box;
+              !done[j] && readable(leaves[j]) && leaves[j].alpha > 0.5 && b.left < leaf.box.right &&
+              b.right > leaf.box.left && b.top < leaf.box.bottom && b.bottom > leaf.box.top)
+            over.push_back(b);
+        const Measure m = measure(with, without, 800, 480, leaf.box, over);
         // An item mostly hidden under another is not what the child reads there.
         if (m.pixels < 60) continue;
         ++items;

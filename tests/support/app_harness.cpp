@@ -79,10 +79,15 @@ std::vector<SeenNumber> readNumbers(const std::vector<engine::Leaf>& leaves) {
     engine::Box box;
     double alpha;
     const engine::DisplayObject* touch;  // digits of two targets never make one number
+    const engine::Group* holder;         // nor digits held by two things (two discs side by side)
   };
   std::vector<Seen> digits;
   for (const auto& l : leaves)
-    if (auto d = digitOf(l.picture)) digits.push_back({*d, l.box, l.alpha, l.touch});
+    if (auto d = digitOf(l.picture)) {
+      // A digit lies in its number's picture, which lies in what holds it: a disc, a time, a card.
+      const engine::Group* number = l.object->parent();
+      digits.push_back({*d, l.box, l.alpha, l.touch, number ? number->parent() : nullptr});
+    }
   std::sort(digits.begin(), digits.end(),
             [](const Seen& a, const Seen& b) { return a.box.left < b.box.left; });
   std::vector<SeenNumber> numbers;
@@ -92,7 +97,7 @@ std::vector<SeenNumber> readNumbers(const std::vector<engine::Leaf>& leaves) {
     SeenNumber n{digits[i].digit, digits[i].box, digits[i].alpha};
     used[i] = true;
     for (std::size_t j = i + 1; j < digits.size(); ++j) {
-      if (used[j] || digits[j].touch != digits[i].touch) continue;
+      if (used[j] || digits[j].touch != digits[i].touch || digits[j].holder != digits[i].holder) continue;
       const auto& b = digits[j].box;
       const bool sameLine = std::abs(b.center().y - n.box.center().y) < n.box.height() / 4;
       const bool touching =

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "edge.hpp"
 #include "rules/rules.hpp"
 #include "svg.hpp"
 #include "trace/glyphs.hpp"
@@ -120,31 +121,47 @@ TEST(RuleMade, DrawnPicturesWinAndFadedVariantsFollowThem) {
   fs::remove_all(dir);
 }
 
-TEST(RuleMade, WordPicturesGetADarkerEdgeOfTheirOwnColour) {
-  const fs::path dir = fs::temp_directory_path() / ("mirevo-rim-" + std::to_string(::getpid()));
+TEST(RuleMade, WordPicturesGetTheEdgeOutsideTheirSilhouette) {
+  const fs::path dir = fs::temp_directory_path() / ("mirevo-edge-" + std::to_string(::getpid()));
   fs::create_directories(dir / "imgs/vocabulary");
-  // A red square with a faint glow beside it, away from its edge.
+  // A red body with a thin candle on top and a see-through wing beside it.
   std::ofstream(dir / "imgs/vocabulary/yak.png.svg")
       << R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
-      << R"(<rect x="20" y="20" width="80" height="100" fill="#c04020"/>)"
-      << R"(<rect x="115" y="20" width="20" height="20" fill="#ffffff" fill-opacity="0.3"/></svg>)";
+      << R"(<rect x="20" y="40" width="80" height="80" fill="#c04020"/>)"
+      << R"(<rect x="59" y="20" width="2" height="20" fill="#f0e0a0"/>)"
+      << R"(<rect x="100" y="50" width="30" height="30" fill="#ffffff" fill-opacity="0.6"/></svg>)";
   Pictures out = scanPictureSources(dir);
+  const Surface plain = out.at("imgs/vocabulary/yak.png").draw();
   Paths p = systemPaths();
   p.nodeModules = dir / "none";
+  addPictureEdges(p, out);
   addVariants(p, out);
-  addRims(p, out);
-  for (const char* name : {"yak", "yak_mo"}) {
-    const Surface s = out.at(std::string("imgs/vocabulary/") + name + ".png").draw();
-    const uint32_t body = pixel(s, 120, 140), edge = pixel(s, 42, 140), glow = pixel(s, 250, 60);
-    EXPECT_EQ(edge >> 24, 255u) << name;
-    // Each channel of the edge is a fixed fraction of the body's: a shade of the same colour.
-    for (int shift : {16, 8})
-      EXPECT_NEAR(((edge >> shift) & 0xff) / double((body >> shift) & 0xff),
-                  (std::string(name) == "yak" ? kPictureRim : kFadedPictureRim).darkness, 0.02)
-          << name;
-    EXPECT_EQ(glow >> 24, 77u) << name;
-    EXPECT_GT(glow & 0xff, 60u) << name << ": the glow keeps its colour";
-  }
+  const Surface s = out.at("imgs/vocabulary/yak.png").draw();
+  // The picture's own pixels are as drawn: the body, the candle and the wing all through.
+  int own = 0;
+  for (int y = 0; y < 280; ++y)
+    for (int x = 0; x < 280; ++x)
+      if ((pixel(plain, x, y) >> 24) == 255 || (x > 202 && x < 258 && y > 102 && y < 158)) {
+        ++own;
+        ASSERT_EQ(pixel(s, x, y), pixel(plain, x, y)) << x << "," << y;
+      }
+  EXPECT_GT(own, 160 * 160);
+  // Left of the body at its middle row: a light band, then the dark line, then nothing.
+  const int row = 160, body = 40;
+  const double band = kEdgeBandSeen / 0.65 * 2, line = kEdgeLineSeen / 0.3 * 2;  // pixels
+  EXPECT_EQ(pixel(s, body - static_cast<int>(band / 2) - 1, row), 0xffffffffu);
+  const uint32_t ink = pixel(s, body - static_cast<int>(band + line / 2) - 1, row);
+  EXPECT_EQ(ink >> 24, 255u);
+  EXPECT_LT(ink & 0xff, 40u);
+  EXPECT_EQ(pixel(s, body - static_cast<int>(band + line) - 3, row), 0u);
+  // The wing is edged round its outside as well.
+  EXPECT_EQ(pixel(s, 260 + static_cast<int>(band / 2) + 1, 130) >> 24, 255u);
+  // The faded variant is the edged picture faded: the line comes out a mid grey, the band stays light.
+  const Surface faded = out.at("imgs/vocabulary/yak_mo.png").draw();
+  const uint32_t fadedInk = pixel(faded, body - static_cast<int>(band + line / 2) - 1, row);
+  EXPECT_GT(fadedInk & 0xff, 90u);
+  EXPECT_LT(fadedInk & 0xff, 160u);
+  EXPECT_GT(pixel(faded, body - static_cast<int>(band / 2) - 1, row) & 0xff, 230u);
   fs::remove_all(dir);
 }
 

@@ -108,7 +108,7 @@ int runBake(const Options& o) {
       rules::addTowers(p, pictures);
       rules::addWalkSheets(p, pictures);
       rules::addVariants(p, pictures);
-      rules::addRims(p, pictures);
+      rules::addPictureEdges(p, pictures);
     }
   } catch (const SourceError& e) {
     printError(e.file(), e.reason());

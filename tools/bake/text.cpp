@@ -72,9 +72,12 @@ void drawText(cairo_t* cr, const std::string& text, double x, double y, const Te
   pango_cairo_layout_path(cr, l.layout);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, 2 * st.outline);
-  cairo_set_source_rgb(cr, st.outlineColour.r, st.outlineColour.g, st.outlineColour.b);
-  cairo_stroke_preserve(cr);
+  if (st.outline > 0) {
+    // Centred on the contour, under the fill: what shows of it lies outside the letters.
+    cairo_set_line_width(cr, 2 * st.outline);
+    cairo_set_source_rgb(cr, st.outlineColour.r, st.outlineColour.g, st.outlineColour.b);
+    cairo_stroke_preserve(cr);
+  }
   const Ink ink = measure(text, st.size);
   cairo_pattern_t* grad = cairo_pattern_create_linear(0, y + ink.y, 0, y + ink.y + ink.h);
   cairo_pattern_add_color_stop_rgb(grad, 0, st.top.r, st.top.g, st.top.b);

@@ -17,7 +17,7 @@ namespace {
 constexpr std::array<double, 2> kRowY = {175, 375};
 constexpr double kCircleX = 220, kNumberDotX = 265, kWordDotX = 425, kCardLeft = 420;
 const Rgb kCardFill{247, 126, 255};
-constexpr double kDotRing = 1.1;       // the ring's radius, of the disc picture's width
+constexpr double kDotBody = 0.95;      // the disc's radius with its own edge, of the disc picture's width
 constexpr Duration kEntrance = 800ms;  // the cards slide in, then the dots grow
 
 // A number circle or a word card.
@@ -66,10 +66,14 @@ DiscNumberRef NumberWords::dot(engine::Point at, const Rgb& fill) {
   auto d = app().number().createtronnum(0, 20);
   d->obj->isVisible = false;
   d->tron2->tint = colorOf(fill);
-  // So small, the disc's own dark rim is under two pixels wide and its grey the page's own tone: a
-  // ring of ink round it shows the child where a line starts and ends.
+  // So small, the disc's own edge is under a pixel wide, and its grey is the tone of many pages: the
+  // edge goes round it again at the size the dot is seen, all of it in ink, since a light band
+  // beside a grey disc would part it from nothing.
   const engine::Box disc = d->tron1->localTransform().apply(d->tron1->localBounds());
-  auto ring = engine().display.circle(nullptr, 0, 0, kDotRing * disc.width() / 2, engine::kInk);
+  const double unit = 1 / d->xScale;  // a stage unit, in the dot's own units
+  auto ring = engine().display.circle(
+      nullptr, 0, 0, kDotBody * disc.width() / 2 + (engine::kEdgeBand + engine::kEdgeLine) * unit,
+      engine::kInk);
   d->insert(0, ring);
   d->moveTo(at);
   return d;

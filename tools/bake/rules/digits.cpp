@@ -1,6 +1,7 @@
 // Digits, "?", the colon, the signs and the ordinal suffixes.
 #include <string>
 
+#include "../edge.hpp"
 #include "rules.hpp"
 
 namespace bake::rules {
@@ -11,13 +12,13 @@ constexpr Rgb kAmberDeep{1.0, 0.62, 0.08};
 constexpr Rgb kPaleGrey{0.84, 0.86, 0.90};
 
 void digitSet(const Paths& paths, Pictures& out, const std::string& folder, double w, double h, double colonW,
-              double outline, double margin) {
+              double outline, double margin, bool edged) {
   std::vector<std::string> texts;
   for (char c = '0'; c <= '9'; ++c) texts.emplace_back(1, c);
   texts.emplace_back("?");
   const double pad = outline + margin;
   const SetFit fit = fitSet(texts, h, w - 2 * pad, pad);
-  const TextStyle style{fit.size, outline, kWhite, kPaleGrey, kInk};
+  const TextStyle style{fit.size, edged ? outline : 0, kWhite, kPaleGrey, kInk};
   const std::string recipe = "digits " + folder;
   for (char c = '0'; c <= '9'; ++c)
     offer(out, folder + std::string(1, c) + ".png",
@@ -26,11 +27,17 @@ void digitSet(const Paths& paths, Pictures& out, const std::string& folder, doub
   offer(out, folder + "haicham.png", textPicture(paths, ":", colonW, h, fit, style, recipe));
 }
 
-// A sign of rounded bars on a 72 x 72 canvas: the bars are drawn as polylines of width kBar.
-constexpr double kSign = 72, kBar = 14, kSignOutline = 4;
+// The least size each set is seen at sets the width of its edge's line: large digits and signs are
+// seen from 0.4 of their size, small digits from a third (the discs of a row of ten).
+constexpr double kLargeLine = edgeSeen(1, 0.4, false).line, kSmallLine = edgeSeen(1, 0.35, false).line;
+
+// A sign of rounded bars on a 72 x 72 canvas: the bars are drawn as polylines of width kBar. Signs
+// are type, like the digits beside them: the line alone edges them.
+constexpr double kSign = 72, kBar = 14, kEqualsGap = 10;
+constexpr double kSignOutline = kLargeLine;
 
 Picture sign(const std::string& name, std::vector<std::vector<std::pair<double, double>>> lines) {
-  return Picture{{}, "sign " + name + " v1", [lines] {
+  return Picture{{}, "sign " + name + " v2|" + std::to_string(kSignOutline), [lines] {
                    Surface s = newSurface(kSign, kSign);
                    Context c = unitContext(s);
                    cairo_t* cr = c.get();
@@ -61,27 +68,28 @@ Picture sign(const std::string& name, std::vector<std::vector<std::pair<double, 
 
 }  // namespace
 
-void addDigits(const Paths& paths, Pictures& out) {
-  // 74 wide, so that a digit shown at half size is still a target of 37 units. The outlines are
-  // heavy because pages show these digits small (a disc of 40 shows small digits about 22 units
-  // tall): the outline must still be two or three pixels wide there to part a white digit from a
-  // pale disc or tile. The small digits' outline is a little narrower: shown large on a dark disc,
-  // a narrow digit ("1") must still show more of its white body than of its outline.
-  digitSet(paths, out, "imgs/number/large/", 74, 110, 30, 8, 2);
-  digitSet(paths, out, "imgs/number/small/", 42, 64, 20, 5.25, 1.75);
+void addDigits(const Paths& paths, Pictures& out, bool edged) {
+  // 74 wide, so that a digit shown at half size is still a target of 37 units. The white body is
+  // the edge's light band; the line alone goes round it, so that counters stay open.
+  digitSet(paths, out, "imgs/number/large/", 74, 110, 30, kLargeLine, 2, edged);
+  digitSet(paths, out, "imgs/number/small/", 42, 64, 20, kSmallLine, 1.75, edged);
 
-  // Every bar, outline included, keeps 14 clear of the canvas edges.
+  // Every bar, outline included, keeps 14 clear of the canvas edges; the two bars of "=" keep a
+  // clear gap between their outlines, so that they never read as one.
   constexpr double lo = 14 + kBar / 2 + kSignOutline, hi = kSign - lo, mid = kSign / 2;
+  constexpr double equalsHalfGap = (kEqualsGap + kBar) / 2 + kSignOutline;
   const std::string f = "imgs/number/large/";
   offer(out, f + "cong.png", sign("plus", {{{lo, mid}, {hi, mid}}, {{mid, lo}, {mid, hi}}}));
   offer(out, f + "tru.png", sign("minus", {{{lo, mid}, {hi, mid}}}));
   offer(out, f + "bang.png",
-        sign("equals", {{{lo, mid - 11}, {hi, mid - 11}}, {{lo, mid + 11}, {hi, mid + 11}}}));
+        sign("equals", {{{lo, mid - equalsHalfGap}, {hi, mid - equalsHalfGap}},
+                        {{lo, mid + equalsHalfGap}, {hi, mid + equalsHalfGap}}}));
   offer(out, f + "lon.png", sign("greater", {{{lo + 4, lo}, {hi, mid}, {lo + 4, hi}}}));
   offer(out, f + "be.png", sign("less", {{{hi - 4, lo}, {lo, mid}, {hi - 4, hi}}}));
 
   const std::vector<std::string> suffixes = {"st", "nd", "rd", "th"};
-  constexpr double w = 64, h = 50, outline = 4, pad = outline + 2;
+  constexpr double w = 64, h = 50;
+  constexpr double outline = kLargeLine, pad = outline + 2;
   const SetFit fit = fitSet(suffixes, h, w - 2 * pad, pad);
   const TextStyle style{fit.size, outline, kAmber, kAmberDeep, kInk};
   for (std::size_t i = 0; i < suffixes.size(); ++i)

@@ -4,13 +4,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "../edge.hpp"
 #include "rules.hpp"
 
 namespace bake::rules {
 namespace {
 
 constexpr Rgb kPaleGrey{0.85, 0.87, 0.91};
-constexpr double kNumeralWeight = 1.25;  // a digit's outline over a letter's, at one height
+// The least size each set is seen at sets the width of its edge's line: capitals are seen from about
+// a third of their size (a word of nine letters), lower case from a half.
+constexpr double kCapitalLine = edgeSeen(1, 0.35, false).line, kLowerLine = edgeSeen(1, 0.5, false).line;
 
 struct Punctuation {
   const char* name;
@@ -27,7 +30,8 @@ std::string punctuationPath(const std::string& name, bool large) {
 }
 
 // `meanWidth`: the letters' mean width; a set whose letters come out wider is printed smaller.
-void letterSet(const Paths& paths, Pictures& out, bool large, double h, double outline, double meanWidth) {
+void letterSet(const Paths& paths, Pictures& out, bool large, double h, double outline, double meanWidth,
+               bool edged) {
   std::vector<std::string> texts;
   for (char c = 'a'; c <= 'z'; ++c)
     texts.emplace_back(1, large ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c);
@@ -40,12 +44,12 @@ void letterSet(const Paths& paths, Pictures& out, bool large, double h, double o
   for (const auto& t : letters) inkSum += measure(t, fit.size).w;
   const double k = std::min(1.0, (meanWidth - 2 * pad) / (inkSum / static_cast<double>(letters.size())));
   // The question mark stands in for a number on many pages, among numerals: it keeps the set's full
-  // size and is outlined as heavily as a digit of its height, where the letters are printed smaller.
+  // size, where the letters are printed smaller.
   const SetFit numeralFit = fit;
-  const TextStyle numeralStyle{fit.size, outline * kNumeralWeight, kWhite, kPaleGrey, kInk};
+  const TextStyle numeralStyle{fit.size, edged ? outline : 0, kWhite, kPaleGrey, kInk};
   fit.baseline = h / 2 + (fit.baseline - h / 2) * k;
   fit.size *= k;
-  const TextStyle style{fit.size, outline, kWhite, kPaleGrey, kInk};
+  const TextStyle style{fit.size, edged ? outline : 0, kWhite, kPaleGrey, kInk};
   const std::string recipe = large ? "letters large" : "letters small";
   auto widthOf = [&](const std::string& t) { return measure(t, fit.size).w + 2 * pad; };
   const std::string folder = large ? "imgs/letter/large/" : "imgs/letter/small/";
@@ -59,9 +63,8 @@ void letterSet(const Paths& paths, Pictures& out, bool large, double h, double o
     // The blank spaces words by about a third of a letter height. The question mark is a target
     // where it stands for a number: at least as wide as a digit.
     const double w = t.empty() ? h * 0.32
-                     : numeral
-                         ? std::max(measure(t, numeralFit.size).w + 2 * (numeralStyle.outline + 2), h * 0.62)
-                         : widthOf(t);
+                     : numeral ? std::max(measure(t, numeralFit.size).w + 2 * (outline + 2), h * 0.62)
+                               : widthOf(t);
     offer(out, punctuationPath(p.name, large),
           textPicture(paths, t, w, h, numeral ? numeralFit : fit, numeral ? numeralStyle : style, recipe));
   }
@@ -69,10 +72,10 @@ void letterSet(const Paths& paths, Pictures& out, bool large, double h, double o
 
 }  // namespace
 
-void addLetters(const Paths& paths, Pictures& out) {
-  // Outlines heavy enough to stay two pixels wide where pages show the letters at a third of their size.
-  letterSet(paths, out, true, 120, 7, 68);
-  letterSet(paths, out, false, 96, 5, 53);
+void addLetters(const Paths& paths, Pictures& out, bool edged) {
+  // The white body is the edge's light band; the line alone goes round it, so that counters stay open.
+  letterSet(paths, out, true, 120, kCapitalLine, 68, edged);
+  letterSet(paths, out, false, 96, kLowerLine, 53, edged);
 }
 
 }  // namespace bake::rules

@@ -10,8 +10,9 @@
 
 namespace bake::rules {
 
-void addDigits(const Paths& paths, Pictures& out);
-void addLetters(const Paths& paths, Pictures& out);
+// `edged` false: the same glyphs, at the same size and place, without their edge (to measure by).
+void addDigits(const Paths& paths, Pictures& out, bool edged = true);
+void addLetters(const Paths& paths, Pictures& out, bool edged = true);
 void addTitles(const Paths& paths, Pictures& out);
 void addEmoji(const Paths& paths, Pictures& out);
 void addTrace(const Paths& paths, Pictures& out);
@@ -20,17 +21,8 @@ void addTowers(const Paths& paths, Pictures& out);
 void addWalkSheets(const Paths& paths, Pictures& out);
 // The faded "_mo" variants of the word pictures, made from whatever makes the word picture.
 void addVariants(const Paths& paths, Pictures& out);
-// Last: the soft darker edge of every word picture, faded variant and counting animal.
-void addRims(const Paths& paths, Pictures& out);
-
-// The edge: `full` units wide at `darkness` (each channel scaled by it), then easing over `ease`
-// units into the picture's own colours.
-struct RimStyle {
-  double full, ease, darkness;
-};
-inline constexpr RimStyle kPictureRim{6.0, 2.5, 0.10};
-inline constexpr RimStyle kFadedPictureRim{6.0, 2.5, 0.32};
-void addRim(const Surface& s, const RimStyle& style);
+// Last: the edge of every word picture, faded variant and counting animal, whatever made it.
+void addPictureEdges(const Paths& paths, Pictures& out);
 
 // Offers a picture unless one is already there.
 inline void offer(Pictures& out, const std::string& path, Picture picture) {

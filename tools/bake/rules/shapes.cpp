@@ -1,33 +1,24 @@
-// Shape and polygon pairs on 184 x 184 canvases: the lower layer is the rim with a soft shadow, the
-// upper layer the white body that pages tint. The rim is a dark outer band, which parts the shape
-// from a pale page, round a light inner band, which parts it from a dark one (and which takes the
-// colour when a page tints the rim), and a thin dark line against the body. Also the circle of the
-// circle numbers.
+// Shape and polygon pairs on 184 x 184 canvases: the lower layer is the edge with a soft shadow, the
+// upper layer the white body that pages tint. Also the circle of the circle numbers.
 #include <algorithm>
 #include <cmath>
 #include <sstream>
 
+#include "../edge.hpp"
 #include "rules.hpp"
 
 namespace bake::rules {
 namespace {
 
 constexpr double kCanvas = 184, kMid = kCanvas / 2;
-// The bands as they show outside the body. They are wide because shapes are often shown at a
-// quarter of their size (the disc of a circle number of 40): the dark band is then still some three
-// pixels at the stage's own size, and the light one two.
-constexpr double kDark = 12, kLight = 6, kLine = 2, kShadow = 3;
+// Shapes are seen from a fifth of their size (the disc of a fruit number) to half
+// (the shapes to sort, the discs of the answer panel); mostly at about 0.3, the discs on fruit and
+// pictures, where the band must part the disc from a dark panel.
+constexpr Edge kEdge = edgeSeen(0.3, 0.2, true);
+constexpr double kShadow = 3;  // how far the shadow falls, down
 
-// The bodies are shrunk about the centre so that the rim and the shadow stay on the canvas: the
-// widest bodies come out about a tenth smaller than the canvas allows without a rim.
-constexpr double kReach = kMid - 1 - kShadow - kDark - kLight - kLine;
-
-// The circle is mostly a number disc, on the answer panel at a fifth of its size and at a half, on
-// pale, mid-dark and dark panels alike: its bands are wider, into its body, so that at a fifth of
-// the size the dark band is still a few pixels of deep ink and the light band a few of clean light.
-// Its body comes out about a seventh smaller across than the other shapes'.
-constexpr double kDiscDark = 14, kDiscLight = 14;
-constexpr double kDiscReach = kMid - 1 - kShadow - kDiscDark - kDiscLight - kLine;
+// The bodies are shrunk about the centre so that the edge and the shadow stay on the canvas.
+constexpr double kReach = kMid - 1 - kShadow - kEdge.reach();
 
 using Polygon = std::vector<std::pair<double, double>>;  // empty: the circle
 
@@ -62,7 +53,7 @@ Polygon fitted(Polygon p) {
 void outline(cairo_t* cr, const Polygon& p, double dy = 0) {
   if (p.empty()) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, kMid, kMid + dy, kDiscReach, 0, 2 * M_PI);
+    cairo_arc(cr, kMid, kMid + dy, kReach, 0, 2 * M_PI);
     return;
   }
   cairo_move_to(cr, p[0].first, p[0].second + dy);
@@ -77,16 +68,17 @@ std::string describe(const Polygon& p) {
 }
 
 Picture lower(const Polygon& p) {
-  const double dark = p.empty() ? kDiscDark : kDark, light = p.empty() ? kDiscLight : kLight;
-  return Picture{{}, "shape lower v5|" + describe(p), [p, dark, light] {
+  std::ostringstream recipe;
+  recipe << "shape lower v6|" << kEdge.band << "|" << kEdge.line << "|" << describe(p);
+  return Picture{{}, recipe.str(), [p] {
                    Surface s = newSurface(kCanvas, kCanvas);
                    Context c = unitContext(s);
                    cairo_t* cr = c.get();
                    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                   // Strokes are centred on the edge: each shows half its width outside the body.
+                   // Strokes are centred on the outline: each shows half its width outside the body.
                    outline(cr, p, kShadow);
-                   cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
-                   cairo_set_line_width(cr, 2 * (dark + light + kLine));
+                   cairo_set_source_rgba(cr, 0, 0, 0, 0.16);
+                   cairo_set_line_width(cr, 2 * kEdge.reach());
                    cairo_stroke_preserve(cr);
                    cairo_fill(cr);
                    outline(cr, p);
@@ -94,15 +86,10 @@ Picture lower(const Polygon& p) {
                    cairo_stroke_preserve(cr);
                    cairo_fill(cr);
                    outline(cr, p);
-                   cairo_set_source_rgb(cr, 0.96, 0.96, 0.97);
-                   cairo_set_line_width(cr, 2 * (light + kLine));
-                   cairo_stroke(cr);
-                   // A thin dark line between the light band and the body: a light band blending
-                   // straight into a grey body would pass through the colour of a pale page.
-                   outline(cr, p);
-                   cairo_set_source_rgb(cr, kInk.r, kInk.g, kInk.b);
-                   cairo_set_line_width(cr, 2 * kLine);
-                   cairo_stroke(cr);
+                   cairo_set_source_rgb(cr, 1, 1, 1);
+                   cairo_set_line_width(cr, 2 * kEdge.band);
+                   cairo_stroke_preserve(cr);
+                   cairo_fill(cr);
                    return s;
                  }};
 }
@@ -115,9 +102,9 @@ Picture upper(const Polygon& p) {
                    outline(cr, p);
                    // The disc is lit from the upper left: white over most of it, so that its tint
                    // shows at full strength, greying only towards the far edge.
-                   const double lit = kMid - 0.35 * kDiscReach;
+                   const double lit = kMid - 0.35 * kReach;
                    cairo_pattern_t* g =
-                       p.empty() ? cairo_pattern_create_radial(lit, lit, 0, lit, lit, 1.35 * kDiscReach)
+                       p.empty() ? cairo_pattern_create_radial(lit, lit, 0, lit, lit, 1.35 * kReach)
                                  : cairo_pattern_create_linear(0, 10, 0, kCanvas - 10);
                    cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
                    if (p.empty()) cairo_pattern_add_color_stop_rgb(g, 0.6, 1, 1, 1);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "../edge.hpp"
 #include "rules.hpp"
 
 namespace bake::rules {
@@ -24,14 +25,18 @@ SetFit fitSet(const std::vector<std::string>& texts, double h, double maxWidth, 
 Picture textPicture(const Paths& paths, const std::string& text, double w, double h, const SetFit& fit,
                     const TextStyle& style, const std::string& recipe) {
   std::ostringstream r;
-  r << "text|" << recipe << "|" << text << "|" << w << "x" << h << "|" << fit.size << "|" << fit.baseline
+  r << "text v2|" << recipe << "|" << text << "|" << w << "x" << h << "|" << fit.size << "|" << fit.baseline
     << "|" << style.outline << "|" << style.top.r << style.top.g << style.top.b << "|" << style.bottom.r
     << style.bottom.g << style.bottom.b;
   return Picture{{paths.font}, r.str(), [=] {
                    Surface s = newSurface(w, h);
                    Context cr = unitContext(s);
                    const Ink ink = measure(text, fit.size);
-                   drawText(cr.get(), text, w / 2 - (ink.x + ink.w / 2), fit.baseline, style);
+                   // The outline is the edge, drawn round the plain text, narrower in its counters.
+                   TextStyle plain = style;
+                   plain.outline = 0;
+                   drawText(cr.get(), text, w / 2 - (ink.x + ink.w / 2), fit.baseline, plain);
+                   if (style.outline > 0) addEdge(s, Edge{0, style.outline});
                    return s;
                  }};
 }

@@ -2,6 +2,7 @@
 // and a sway, laid in a grid of frame-sized cells. Every animal faces right.
 #include <sstream>
 
+#include "../edge.hpp"
 #include "icons.hpp"
 #include "rules.hpp"
 
@@ -33,14 +34,15 @@ void addWalkSheets(const Paths& paths, Pictures& out) {
   auto library = std::make_shared<IconLibrary>(paths.icons());
   for (const Sheet& sh : kSheets) {
     std::ostringstream recipe;
-    recipe << "walk sheet v1|" << sh.icon << sh.mirror << sh.frameW << "x" << sh.frameH << "|" << sh.sheetW
-           << "x" << sh.sheetH;
+    recipe << "walk sheet v2|" << kPictureEdge.reach() << "|" << sh.icon << sh.mirror << sh.frameW << "x"
+           << sh.frameH << "|" << sh.sheetW << "x" << sh.sheetH;
     offer(
         out, std::string("imgs/animal/") + sh.name + ".png",
         Picture{
             {paths.icons()}, recipe.str(), [library, sh, icons = paths.icons()] {
               const int columns = sh.sheetW / sh.frameW;
-              const double k = 0.9 * std::min(sh.frameW, sh.frameH) / 128.0;
+              // Room left round each frame for the edge, which must stay within the frame's cell.
+              const double k = (0.9 * std::min(sh.frameW, sh.frameH) - kPictureEdge.reach()) / 128.0;
               std::ostringstream svg;
               svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                      "width=\""
@@ -49,7 +51,8 @@ void addWalkSheets(const Paths& paths, Pictures& out) {
               for (int f = 0; f < 4; ++f) {
                 const double cx = (f % columns) * sh.frameW, cy = (f / columns) * sh.frameH;
                 // The icon's square stands on the cell's floor, centred across.
-                const double x = cx + (sh.frameW - 128 * k) / 2, y = cy + sh.frameH - 128 * k - 4;
+                const double x = cx + (sh.frameW - 128 * k) / 2,
+                             y = cy + sh.frameH - 128 * k - 4 - kPictureEdge.reach();
                 svg << "<g transform=\"translate(" << x << " " << y << ") scale(" << k << ")";
                 svg << " rotate(" << kSway[f] << " 64 124) translate(0 " << -kRise[f] << ")";
                 if (sh.mirror) svg << " translate(128 0) scale(-1 1)";
