@@ -113,7 +113,7 @@ void FrameList::record(const Command& c) {
     case Kind::Rect: {
       const auto& r = static_cast<const engine::Rect&>(obj);
       put(s, r.width), put(s, r.height), put(s, r.cornerRadius), put(s, r.fill), put(s, r.fillAlpha);
-      put(s, r.strokeWidth), put(s, r.stroke);
+      put(s, r.strokeWidth), put(s, r.stroke), put(s, r.edged);
       break;
     }
     case Kind::Circle: {

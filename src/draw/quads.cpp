@@ -197,7 +197,7 @@ Quad Quads::textQuad(const engine::Text& text, const Affine& m, SDL_Color color)
 
 Quad Quads::rectQuad(const engine::Rect& rect, const Affine& m, SDL_Color color) {
   if (rect.width <= 0 || rect.height <= 0) return {};
-  if (rect.cornerRadius <= 0 && rect.strokeWidth <= 0 && m.b == 0 && m.c == 0) {
+  if (rect.cornerRadius <= 0 && rect.strokeWidth <= 0 && !rect.edged && m.b == 0 && m.c == 0) {
     // Square to the output: its edges need no smoothing.
     const SDL_Color fill =
         colorOf(rect.fill * engine::Color{color.r / 255.0, color.g / 255.0, color.b / 255.0},
@@ -207,16 +207,20 @@ Quad Quads::rectQuad(const engine::Rect& rect, const Affine& m, SDL_Color color)
     return q;
   }
   const double sw = std::max(rect.strokeWidth, 0.0);
-  const double s = shapeScale(m, std::max(rect.width, rect.height) + sw);
+  const double edge = rect.edged ? engine::kEdgeBand + engine::kEdgeLine : 0;
+  const double s = shapeScale(m, std::max(rect.width, rect.height) + sw + 2 * edge);
   std::string key = "rect:";
   put(key, rect.width), put(key, rect.height), put(key, rect.cornerRadius), put(key, sw), put(key, rect.fill);
-  put(key, rect.fillAlpha), put(key, rect.stroke), put(key, s);
+  put(key, rect.fillAlpha), put(key, rect.stroke), put(key, rect.edged), put(key, s);
   auto* tex = textures_.cache().find(key);
-  if (!tex)
+  if (!tex) {
+    const EdgeWidths widths =
+        rect.edged ? EdgeWidths{engine::kEdgeBand * s, engine::kEdgeLine * s} : EdgeWidths{};
     tex = textures_.store(key,
                           rasterRoundedRect(rect.width * s, rect.height * s, rect.cornerRadius * s, sw * s,
-                                            rgba(rect.fill, rect.fillAlpha), rgba(rect.stroke, 1)),
+                                            rgba(rect.fill, rect.fillAlpha), rgba(rect.stroke, 1), widths),
                           s);
+  }
   if (!tex->valid()) return {};
   const double hw = tex->width / s / 2, hh = tex->height / s / 2;
   return textured(tex, m, Box::of(-hw, -hh, hw, hh), color);

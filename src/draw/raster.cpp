@@ -32,6 +32,9 @@ Uint32 over(const Rgba& top, const Rgba& bottom, const Rgba& outside) {
   return pack(mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), a);
 }
 
+// How much an edged shape's colour deepens from its top to its bottom.
+constexpr double kShade = 0.1;
+
 double coverage(double distance) {
   return std::clamp(0.5 - distance, 0.0, 1.0);
 }
@@ -45,14 +48,17 @@ double segmentDistance(engine::Point p, engine::Point a, engine::Point b) {
 
 }  // namespace
 
-SurfacePtr rasterRoundedRect(double w, double h, double r, double s, Rgba fill, Rgba stroke) {
-  const int cw = static_cast<int>(std::ceil(w + s)) + 2 * kPad,
-            ch = static_cast<int>(std::ceil(h + s)) + 2 * kPad;
+SurfacePtr rasterRoundedRect(double w, double h, double r, double s, Rgba fill, Rgba stroke,
+                             EdgeWidths edge) {
+  const int cw = static_cast<int>(std::ceil(w + s + 2 * edge.reach())) + 2 * kPad,
+            ch = static_cast<int>(std::ceil(h + s + 2 * edge.reach())) + 2 * kPad;
   auto out = canvas(cw, ch);
   if (!out) return nullptr;
   r = std::clamp(r, 0.0, std::min(w, h) / 2);
   const double hx = w / 2 - r, hy = h / 2 - r;
-  const Rgba& outside = s > 0 ? stroke : fill;
+  const double rim = s > 0 ? s / 2 : 0;  // how far the shape reaches past its outline
+  const Rgba ink{engine::kInk.r, engine::kInk.g, engine::kInk.b, 1}, white{1, 1, 1, 1};
+  const Rgba& outside = edge.reach() > 0 ? ink : s > 0 ? stroke : fill;
   for (int y = 0; y < ch; ++y) {
     Uint32* px = row(*out, y);
     const double py = std::abs(y + 0.5 - ch / 2.0) - hy;
@@ -61,9 +67,31 @@ SurfacePtr rasterRoundedRect(double w, double h, double r, double s, Rgba fill, 
       // Signed distance to the rounded outline, negative inside.
       const double d = std::hypot(std::max(qx, 0.0), std::max(py, 0.0)) + std::min(std::max(qx, py), 0.0) - r;
       Rgba f = fill, k = stroke;
+      if (edge.reach() > 0) {
+        // An edged shape is shaded as the pictures are, its colour deepening a little downwards.
+        const double down = std::clamp((y + 0.5 - (ch - h) / 2) / h, 0.0, 1.0), deepen = 1 - kShade * down;
+        f.r *= deepen, f.g *= deepen, f.b *= deepen;
+      }
       f.a *= coverage(d);
       k.a *= s > 0 ? coverage(std::abs(d) - s / 2) : 0;
-      px[x] = over(k, f, outside);
+      if (edge.reach() <= 0) {
+        px[x] = over(k, f, outside);
+        continue;
+      }
+      // The edge lies under the shape: the band to `edge.band` past the shape, the ink beyond it.
+      const double e = d - rim;
+      Rgba under = e < edge.band ? white : ink;
+      if (std::abs(e - edge.band) < 0.5) {
+        const double t = e - edge.band + 0.5;  // one pixel between band and line, blended
+        under = {white.r + (ink.r - white.r) * t, white.g + (ink.g - white.g) * t,
+                 white.b + (ink.b - white.b) * t, 1};
+      }
+      under.a = coverage(e - edge.reach());
+      const Rgba shape = [&] {
+        const Uint32 p = over(k, f, outside);
+        return Rgba{(p >> 16 & 0xff) / 255.0, (p >> 8 & 0xff) / 255.0, (p & 0xff) / 255.0, (p >> 24) / 255.0};
+      }();
+      px[x] = over(shape, under, outside);
     }
   }
   return out;

@@ -17,9 +17,16 @@ struct Rgba {
   double r = 1, g = 1, b = 1, a = 1;
 };
 
+// The one edge round a drawn shape, in pixels: a white band, then a line of ink, outside it.
+struct EdgeWidths {
+  double band = 0, line = 0;
+  double reach() const { return band + line; }
+};
 // A rounded rectangle w x h pixels with corner radius r, its stroke of width s centred on the edge,
-// anti-aliased, on a transparent canvas of w + s + 2 kPad by h + s + 2 kPad pixels.
-SurfacePtr rasterRoundedRect(double w, double h, double r, double s, Rgba fill, Rgba stroke);
+// and the edge outside it (the fill then shaded a little downwards), anti-aliased, on a transparent canvas of
+// w + s + 2 (edge + kPad) by h + s + 2 (edge + kPad) pixels.
+SurfacePtr rasterRoundedRect(double w, double h, double r, double s, Rgba fill, Rgba stroke,
+                             EdgeWidths edge = {});
 // A polyline of width s with round joins and ends; the points are in pixels, relative to the
 // canvas's top left corner, which lies at origin (whole pixels) of the space the points came from.
 struct RasterLine {

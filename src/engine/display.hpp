@@ -162,6 +162,9 @@ class Rect : public DisplayObject {
   double fillAlpha = 1;
   double strokeWidth = 0;
   Color stroke{0, 0, 0};
+  // Drawn with the one edge outside it (kEdgeBand, kEdgeLine, in its own units), as the pictures
+  // have theirs; its bounds stay those of the rectangle.
+  bool edged = false;
   Box localBounds() const override { return Box::of(-width / 2, -height / 2, width / 2, height / 2); }
 };
 using RectRef = std::shared_ptr<Rect>;

@@ -1,6 +1,7 @@
-// Every digit, letter, sign, word picture, shape and text of every page reads at a glance in every
-// colour scheme: drawn with the real pictures at the page's start, middle and end, each such item
-// stands out from what lies right around it by at least 3:1, the usual floor for shapes.
+// Every digit, letter, sign, word picture, shape, pie, clock face, button, bar, tile, line and text of
+// every page reads at a glance in every colour scheme: drawn with the real pictures at the page's start,
+// middle and end, each such item stands out from what lies right around it by at least 3:1, the usual floor
+// for shapes.
 //
 // How an item is measured: the stage is drawn with it and without it, and the pixels that change are
 // its own. They are taken in layers by their depth from its outside (one pixel in, two, and so on to
@@ -45,11 +46,17 @@ std::vector<Case> cases() {
   return out;
 }
 
-// The things a child reads: digits, letters and signs, word and counting pictures, shapes, texts.
+// The things a child reads or taps: digits, letters and signs, word and counting pictures, shapes,
+// texts; the pies and their pieces, clock faces, the true and false buttons; and what the pages draw
+// themselves: bars, tiles, lines. A drawn rectangle as large as half the stage is a ground, not an
+// item.
 bool readable(const engine::Leaf& leaf) {
-  if (leaf.kind == engine::DisplayObject::Kind::Text) return true;
-  for (const char* folder :
-       {"imgs/number/", "imgs/letter/", "imgs/vocabulary/", "imgs/shape/", "imgs/animal/"})
+  using Kind = engine::DisplayObject::Kind;
+  if (leaf.kind == Kind::Text || leaf.kind == Kind::Line) return true;
+  if (leaf.kind == Kind::Rect) return leaf.box.width() * leaf.box.height() < 800 * 480 / 2;
+  for (const char* folder : {"imgs/number/", "imgs/letter/", "imgs/vocabulary/", "imgs/shape/",
+                             "imgs/animal/", "imgs/ctrl/play/phanso", "imgs/ctrl/play/dongho",
+                             "imgs/ctrl/play/btntrue", "imgs/ctrl/play/btnfalse"})
     if (leaf.picture.rfind(folder, 0) == 0) return true;
   return false;
 }
@@ -203,7 +210,15 @@ TEST_P(Contrast, EveryItemReadsOnEveryScheme) {
       renderer.draw();
       const auto with = pixelsOf(target->surface());
       const auto leaves = h.look();
-      // Layers of one item lie in one box (a shape's fill under its outline): they go together.
+      // Layers of one item lie in one box (a shape's fill under its outline), or are lines along the
+      // same points (a line over its edge): they go together.
+      auto alongOneLine = [](const engine::Leaf& a, const engine::Leaf& b) {
+        using Kind = engine::DisplayObject::Kind;
+        if (a.kind != Kind::Line || b.kind != Kind::Line || a.object->parent() != b.object->parent())
+          return false;
+        return static_cast<const engine::Line*>(a.object)->points ==
+               static_cast<const engine::Line*>(b.object)->points;
+      };
       std::vector<bool> done(leaves.size());
       for (std::size_t i = 0; i < leaves.size(); ++i) {
         const auto& leaf = leaves[i];
@@ -211,10 +226,12 @@ TEST_P(Contrast, EveryItemReadsOnEveryScheme) {
         if (leaf.box.left < 0 || leaf.box.top < 0 || leaf.box.right > 800 || leaf.box.bottom > 480) continue;
         std::vector<engine::DisplayObject*> layers;
         for (std::size_t j = i; j < leaves.size(); ++j)
-          if (!done[j] && readable(leaves[j]) && std::abs(leaves[j].box.left - leaf.box.left) < 0.5 &&
-              std::abs(leaves[j].box.top - leaf.box.top) < 0.5 &&
-              std::abs(leaves[j].box.right - leaf.box.right) < 0.5 &&
-              std::abs(leaves[j].box.bottom - leaf.box.bottom) < 0.5) {
+          if (!done[j] && readable(leaves[j]) &&
+              ((std::abs(leaves[j].box.left - leaf.box.left) < 0.5 &&
+                std::abs(leaves[j].box.top - leaf.box.top) < 0.5 &&
+                std::abs(leaves[j].box.right - leaf.box.right) < 0.5 &&
+                std::abs(leaves[j].box.bottom - leaf.box.bottom) < 0.5) ||
+               alongOneLine(leaf, leaves[j]))) {
             done[j] = true;
             layers.push_back(const_cast<engine::DisplayObject*>(leaves[j].object));
           }

@@ -7,8 +7,11 @@ namespace mirevo {
 std::vector<engine::LineRef> drawLine(engine::Factory& display, engine::Group& group, engine::Point a,
                                       engine::Point b, BandStyle style) {
   std::vector<engine::LineRef> out;
-  if (style.edge > 0)
-    out.push_back(display.line(&group, a, b, style.width + 2 * style.edge, style.edgeColor));
+  if (style.edged) {
+    out.push_back(
+        display.line(&group, a, b, style.width + 2 * (engine::kEdgeBand + engine::kEdgeLine), engine::kInk));
+    out.push_back(display.line(&group, a, b, style.width + 2 * engine::kEdgeBand, {1, 1, 1}));
+  }
   out.push_back(display.line(&group, a, b, style.width, style.color));
   for (auto& line : out) line->alpha = style.alpha;
   return out;

@@ -19,10 +19,9 @@ struct BandStyle {
   double width = 4;
   engine::Color color{1, 0, 0};
   double alpha = 1;
-  // A dark edge this wide along each side, under the line, so that a line of the page's own colour
-  // still reads on it (0: none).
-  double edge = 0;
-  engine::Color edgeColor = engine::kInk;
+  // With the one edge under it, a light band and a line of ink along each side, so that a line of
+  // the page's own colour still reads on it.
+  bool edged = false;
 };
 
 class Bands {

@@ -87,6 +87,7 @@ engine::GroupRef NumberWords::card(int value) {
   auto rect = engine().display.rect(g.get(), 0, 0, box.width() + 30, box.height() + 30, colorOf(kCardFill));
   rect->strokeWidth = 4;
   rect->stroke = {1, 1, 1};
+  rect->edged = true;
   word->moveTo({0, 0});
   g->insert(word);
   g->x = kCardLeft + rect->width / 2;

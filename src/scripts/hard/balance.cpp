@@ -2,6 +2,7 @@
 // 5 pounds below. The child drags weights onto the other pan and off again until the beam is level.
 // Two pages: the object shows its weight, or "? lbs" until the beam comes level.
 
+#include <algorithm>
 #include <map>
 
 #include "help/gfunc.hpp"
@@ -35,6 +36,10 @@ constexpr double kLabelBelow = 20;
 // The label is green with a dark outline, so that it reads on the weight's pale sheen as well as on
 // its dark body.
 constexpr double kLabelOutline = 2.5;
+
+// Of a square number's picture, its face is about this share across; a weight's label keeps this
+// margin inside it.
+constexpr double kFaceShare = 0.78, kLabelMargin = 4;
 
 // The places on a pan, in order of filling (middle, left, right): x from the pan's centre, which
 // stands at 322 or 598 on an 800 by 480 screen; stretched with the pan on other screens.
@@ -148,6 +153,10 @@ void Balance::paint(Weight& w, int kl) {
   w.kl = kl;
   w.square->setcolor({250, 0, 100 + (6 - kl) * 30});
   engine().display.setText(w.label, poundsLabel(kl));
+  // "2 Lbs" at its size is wider than the weight's face: the label shrinks to stand inside it.
+  const double room = kFaceShare * w.square->contentBounds().width() - 2 * kLabelMargin;
+  const double k = std::min(1.0, room / w.label->width);
+  w.label->xScale = k * app().global.dxSacle, w.label->yScale = k * app().global.dySacle;
 }
 
 Balance::WeightRef Balance::trayWeight(int kl) {

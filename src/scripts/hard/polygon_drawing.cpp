@@ -22,7 +22,7 @@ constexpr double kClearance = 20;  // a stroke must end this far outside every c
 // The corners' circle numbers; at 35 they are taps of 38 units.
 constexpr double kCornerSize = 35;
 // Red sides with a dark edge: on a red page the edge is what shows the side.
-constexpr BandStyle kRed{.width = 4, .color = {1, 0, 0}, .edge = 2};
+constexpr BandStyle kRed{.width = 4, .color = {1, 0, 0}, .edged = true};
 
 class PolygonDrawing : public Activity {
  public:

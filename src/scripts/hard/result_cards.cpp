@@ -88,6 +88,7 @@ CardRef ResultCards::makeCard(const Problem& p, double y) {
   auto face = display.rect(card.get(), 0, 0, kCardWidth, kCardHeight, engine::Color::rgb255(255, 100, 255));
   face->strokeWidth = 2;
   face->stroke = {1, 1, 1};
+  face->edged = true;
 
   auto sign = display.image(nullptr, p._dau);
   sign->setScale(0.65);

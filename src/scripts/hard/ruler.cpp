@@ -53,6 +53,7 @@ void Ruler::build() {
   shape_ =
       display.rect(&exercise(), kBarAt.x, kBarAt.y, kInch * ran_, 100, engine::Color::rgb255(255, 1, 255));
   shape_->strokeWidth = 2;
+  shape_->edged = true;
   app().ScalseObj(*shape_);
   const auto bar = shape_->contentBounds();
   snapX_ = bar.left + thuoc_->contentBounds().width() / 2 - kRulerZero * thuoc_->xScale;

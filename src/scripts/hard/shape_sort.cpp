@@ -63,6 +63,7 @@ void ShapeSort::build() {
   bg_ = display.rect(khung_.get(), 0, 0, kFrameWidth, kFrameHeight, engine::Color::rgb255(255, 0, 200));
   bg_->strokeWidth = 4;
   bg_->stroke = {1, 1, 1};
+  bg_->edged = true;
   mau_ = app().builders().createshape(idmau, {.size = kShapeSize});
   mau_->moveTo({0, -kFrameHeight / 2});
   mau_->alpha = 0;

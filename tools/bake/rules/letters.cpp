@@ -13,7 +13,7 @@ namespace {
 constexpr Rgb kPaleGrey{0.85, 0.87, 0.91};
 // The least size each set is seen at sets the width of its edge's line: capitals are seen from about
 // a third of their size (a word of nine letters), lower case from a half.
-constexpr double kCapitalLine = edgeSeen(1, 0.35, false).line, kLowerLine = edgeSeen(1, 0.5, false).line;
+constexpr double kCapitalLine = edgeSeen(1, 0.33, false).line, kLowerLine = edgeSeen(1, 0.5, false).line;
 
 struct Punctuation {
   const char* name;
