@@ -102,6 +102,12 @@ OrdinalImageRef Number::createthutu(int n, const DigitSet* img) {
   return group;
 }
 
+void Number::fitWidth(engine::DisplayObject& number, double width) {
+  const double now = number.contentBounds().width();
+  if (now <= width || now <= 0) return;
+  number.xScale *= width / now, number.yScale *= width / now;
+}
+
 DiscNumberRef Number::disc(int n, double size, bool square, std::array<int, 3> colour) {
   auto group = std::make_shared<DiscNumber>();
   const auto& shape = app_.imgs().shape[square ? 4 : 0];

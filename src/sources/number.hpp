@@ -88,6 +88,9 @@ class Number {
 
   // Nothing from 1000 up (a console line says so).
   NumberImageRef createnum(int n, NumberOptions o = {});
+  // Shrinks a number picture, if need be, to no wider than `width` in its parent: two digits at a
+  // row's size would reach the sides of the tile they stand on.
+  static void fitWidth(engine::DisplayObject& number, double width);
   OrdinalImageRef createthutu(int n, const DigitSet* img = nullptr);
   DiscNumberRef createtronnum(int n, double size = 100);
   DiscNumberRef createvuongnum(int n, double size = 100,

@@ -18,6 +18,7 @@ namespace {
 // How far above the board's centre its digits stand: a one-digit hour and the minutes; the hours 10
 // and 12; the hour 11.
 constexpr double kDigitsUp = 25, kTenTwelveUp = 30, kElevenUp = 20;
+constexpr double kColonGap = 16;      // from the colon's middle to the nearest digit picture
 constexpr double kTimeLeft = 150;     // the chosen time's left edge, beside the clock
 constexpr double kClearOfClock = 12;  // between that time and the clock's face
 
@@ -192,15 +193,17 @@ void DigitalClock::build() {
     const auto size = engine().display.pictureSize(app().imgs().num[d]);
     return size.width * 0.8 * app().global.dxSacle;
   };
+  // The hour ends and the minutes begin kColonGap from the painted colon, so that a time of one hour
+  // digit ("5:30") does not sit to the right of the screen with its minutes at the screen's edge.
   if (hour < 10) {
-    digit(hour, c - widthOf(hour), y0 - kDigitsUp);
+    digit(hour, c - kColonGap - widthOf(hour) / 2, y0 - kDigitsUp);
   } else {
-    auto one = digit(1, c - 2 * widthOf(1) - 10, y0 - (hour == 11 ? kElevenUp : kTenTwelveUp));
+    auto one = digit(1, c - kColonGap - widthOf(hour % 10) - widthOf(1) / 2,
+                     y0 - (hour == 11 ? kElevenUp : kTenTwelveUp));
     beside(one, hour % 10);
   }
-  auto tens =
-      minutes ? digit(3, c + widthOf(3), y0 - kDigitsUp) : digit(0, c + widthOf(0) - 5, y0 - kDigitsUp);
-  beside(tens, 0);
+  const int tensDigit = minutes ? 3 : 0;
+  beside(digit(tensDigit, c + kColonGap + widthOf(tensDigit) / 2, y0 - kDigitsUp), 0);
 
   time_ = itemSound(timeName(hour, minutes));
   onTap(board_, [this] { spawn(tell()); });  // input stays locked from here on

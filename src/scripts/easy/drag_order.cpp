@@ -58,9 +58,10 @@ const OrderGame kGames[] = {
      true},
 };
 
-constexpr double kRowY = 400;       // the plain row's slots
-constexpr double kRowStart = -120;  // the plain row's tiles, above the slots, before they slide down
-constexpr double kBandY = 320;      // a tile dropped lower than this on no slot flies back
+constexpr double kRowY = 400;          // the plain row's slots
+constexpr double kDigitsOnTile = 0.7;  // the widest a number may be, of its tile's width
+constexpr double kRowStart = -120;     // the plain row's tiles, above the slots, before they slide down
+constexpr double kBandY = 320;         // a tile dropped lower than this on no slot flies back
 constexpr double kVehicleY = 320, kVehicleStop = 460;
 
 struct Tile {
@@ -140,7 +141,9 @@ void DragOrder::build() {
     back->bg2->tint = engine::Color::rgb255(160, 205, 160);
     tile.group->insert(back);
     const int n = down ? s + 6 - i : s + i;
-    tile.group->insert(app().number().createnum(n, {.size = 45}));
+    auto number = app().number().createnum(n, {.size = 45});
+    Number::fitWidth(*number, kDigitsOnTile * back->contentBounds().width());
+    tile.group->insert(number);
     tile.sound = numberSound(n);
     tile.group->moveTo({x, game_.vehicle ? game_.slotY : kRowStart});
     app().ScalseObj(*tile.group);

@@ -25,8 +25,9 @@ constexpr double kPageRight = 760;  // the inner edge of the page frame on the r
 constexpr double kShowSize = 90;    // the demonstrated figure, which rises to just under the frame's top
 constexpr Duration kCountStep = 600ms;
 // The cards' digits: a little larger than the small digits' usual 50, so that they read at a glance;
-// numerator, bar and denominator still stand clear of each other and inside the answer panel.
-constexpr double kCardDigits = 65;
+// numerator, bar and denominator still stand clear of each other and inside the answer panel's
+// stitched line.
+constexpr double kCardDigits = 55, kCardBar = 24;
 constexpr engine::Color kBarEdge{0.94, 0.94, 0.94};
 
 void tint(const FractionPieceRef& piece, Rgb c, double alpha = 1) {
@@ -162,7 +163,8 @@ void FractionChoice::build() {
   exercise().insert(psmau_);
 
   auto card = [&](int index) {
-    const Written w = written(app(), kFractions[index], kCardDigits, &app().imgs().smallnum, 30, {0, 0, 0});
+    const Written w =
+        written(app(), kFractions[index], kCardDigits, &app().imgs().smallnum, kCardBar, {0, 0, 0});
     // A black bar vanishes into the answer panel's darkest colours; a pale edge parts it from them,
     // and on a pale panel the black body reads by itself.
     w.line->stroke = kBarEdge;

@@ -13,6 +13,7 @@ namespace mirevo {
 namespace {
 
 constexpr double kSlotScale = 0.74;
+constexpr double kDigitsOnTile = 0.7;  // the widest a number may be, of its tile's width
 constexpr std::array<double, 2> kSlotX{290, 630};
 constexpr double kRowY = 380, kHomeY = 170;
 constexpr double kSlotReach = 20;  // a drop this far outside a slot still lands in it
@@ -82,6 +83,7 @@ void CompareDrag::build() {
     auto bg = display.image(t.obj.get(), imgs.xephinh[0], 0, 0);
     bg->setScale(slots_[0].obj->xScale, slots_[0].obj->yScale);
     t.num = app().number().createnum(i == 0 ? a : b, {.size = 70});
+    Number::fitWidth(*t.num, kDigitsOnTile * bg->contentBounds().width());
     t.obj->insert(t.num);
     t.obj->moveTo({460, 260});
     t.obj->setScale(0.1);

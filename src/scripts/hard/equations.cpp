@@ -33,13 +33,13 @@ struct Equation {
 
 // clang-format off
 const Equation kEquations[] = {
-    {2, Sum::Add, 2, 10, 1, Hidden::Result, 80, 80, {150, 400}, 650, 0.8, Wrong::OneToTen, "3", 400},
-    {3, Sum::Subtract, 2, 10, 1, Hidden::Result, 80, 80, {150, 400}, 650, 0.8, Wrong::OneToTen, "4", 402},
-    {4, Sum::TensAndUnits, 1, 9, 1, Hidden::Result, 80, 80, {150, 400}, 650, 0.8, Wrong::NextNine, "3", 402},
-    {5, Sum::AddThree, 3, 10, 1, Hidden::Result, 70, 80, {120, 300, 500}, 730, 0.7, Wrong::OneToTen, "3", 402},
-    {6, Sum::SubtractThree, 3, 10, 1, Hidden::Result, 70, 80, {120, 300, 500}, 730, 0.7, Wrong::OneToTen, "4", 402},
-    {7, Sum::Add, 2, 20, 1, Hidden::ATerm, 80, 80, {120, 400}, 680, 0.8, Wrong::OneToTen, "5", 402},
-    {8, Sum::Subtract, 2, 20, 1, Hidden::ATerm, 80, 80, {120, 400}, 680, 0.8, Wrong::OneToTen, "5", 402},
+    {2, Sum::Add, 2, 10, 1, Hidden::Result, 80, 70, {150, 400}, 650, 0.8, Wrong::OneToTen, "3", 400},
+    {3, Sum::Subtract, 2, 10, 1, Hidden::Result, 80, 70, {150, 400}, 650, 0.8, Wrong::OneToTen, "4", 402},
+    {4, Sum::TensAndUnits, 1, 9, 1, Hidden::Result, 80, 70, {150, 400}, 650, 0.8, Wrong::NextNine, "3", 402},
+    {5, Sum::AddThree, 3, 10, 1, Hidden::Result, 70, 70, {120, 300, 500}, 730, 0.7, Wrong::OneToTen, "3", 402},
+    {6, Sum::SubtractThree, 3, 10, 1, Hidden::Result, 70, 70, {120, 300, 500}, 730, 0.7, Wrong::OneToTen, "4", 402},
+    {7, Sum::Add, 2, 20, 1, Hidden::ATerm, 80, 70, {120, 400}, 680, 0.8, Wrong::OneToTen, "5", 402},
+    {8, Sum::Subtract, 2, 20, 1, Hidden::ATerm, 80, 70, {120, 400}, 680, 0.8, Wrong::OneToTen, "5", 402},
     {9, Sum::Add, 2, 10, 10, Hidden::Result, 65, 65, {150, 400}, 700, 0.8, Wrong::WholeTens, "3", 402},
     {10, Sum::Subtract, 2, 10, 10, Hidden::Result, 65, 65, {150, 400}, 700, 0.8, Wrong::WholeTens, "4", 402},
 };
