@@ -25,6 +25,7 @@ void QuizActivity::build() {
   gtime_->alpha = 0;
   auto box = display.image(gtime_.get(), imgs.ktime, quiz_.box.x, quiz_.box.y);
   timeText_ = display.text(gtime_.get(), "Ready", quiz_.box.x + 7, quiz_.box.y, "", 35, {0, 0, 1});
+  timeText_->outline = engine::kEdgeLine;  // the one edge, as the printed numbers have it
   if (quiz_.boxCorrected) {
     app().ScalseObj(*box);
     app().ScalseObj(*timeText_);

@@ -122,6 +122,7 @@ void NameAndTap::build() {
   thoai_ = display.group(&answers());
   display.image(thoai_.get(), app().imgs().kthoai);
   text_ = display.text(thoai_.get(), "", 3, 0, "", 24, {1, 0, 0});
+  text_->outline = engine::kEdgeLine;  // the one edge, as the printed words have it
   app().ScalseObj(*thoai_);
   thoai_->alpha = 0;
   const auto mascotBox = mascot().contentBounds();

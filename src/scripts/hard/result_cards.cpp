@@ -132,8 +132,10 @@ Script ResultCards::ask() {
   engine::ObjectRef target;
   if (quiz_.swapped) {
     const Problem& p = right->problem;
-    target = engine().display.text(nullptr, std::to_string(p.sh2) + " + " + std::to_string(p.sh1), 0, 0, "",
-                                   40, engine::Color::rgb255(255, 0, 0));
+    auto sum = engine().display.text(nullptr, std::to_string(p.sh2) + " + " + std::to_string(p.sh1), 0, 0, "",
+                                     40, engine::Color::rgb255(255, 0, 0));
+    sum->outline = engine::kEdgeLine;  // the one edge, as the printed numbers have it
+    target = sum;
   } else {
     target = app().number().createnum(right->num, {.size = 60});
   }
