@@ -8,6 +8,7 @@
 
 #include "draw/canvas.hpp"
 #include "draw/raster.hpp"
+#include "draw/workers.hpp"
 
 namespace draw {
 
@@ -29,7 +30,11 @@ void PicturePreparer::ask(Job job) {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
     if (workers_.empty())
-      for (int i = 0; i < threads_; ++i) workers_.emplace_back([this] { work(); });
+      for (int i = 0; i < threads_; ++i)
+        workers_.emplace_back([this] {
+          work();
+          endThreadForSdl();
+        });
   }
   wake_.notify_one();
 }

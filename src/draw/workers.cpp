@@ -3,7 +3,11 @@
 namespace draw {
 
 Workers::Workers(unsigned helpers) {
-  for (unsigned i = 0; i < helpers; ++i) threads_.emplace_back([this] { help(); });
+  for (unsigned i = 0; i < helpers; ++i)
+    threads_.emplace_back([this] {
+      help();
+      endThreadForSdl();
+    });
 }
 
 Workers::~Workers() {

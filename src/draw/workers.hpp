@@ -2,6 +2,8 @@
 // A few threads that share the parts of a job with the thread that asks for it. They sleep between
 // jobs.
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
@@ -13,6 +15,13 @@
 #include <vector>
 
 namespace draw {
+
+// SDL keeps a block of per-thread data (its error text among it) for every thread that has called it,
+// and frees it by itself only for threads it started: a thread of our own that may have called SDL
+// lets it go as it ends, or it is left behind when the thread is gone.
+inline void endThreadForSdl() {
+  SDL_TLSCleanup();
+}
 
 // The threads that share the drawing's large jobs (a frame's bands, the pictures it decodes): the
 // drawing thread and up to three helpers.

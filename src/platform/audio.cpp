@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "draw/workers.hpp"
 #include "platform/sound_header.hpp"
 
 namespace platform {
@@ -14,7 +15,10 @@ Audio::Audio(std::filesystem::path resources, bool useDevice, std::size_t shortB
     : root_(std::move(resources)), shortBudget_(shortBudget) {
   if (openMixer(useDevice)) {
     Mix_AllocateChannels(32);
-    decoder_ = std::thread([this] { decodeLoop(); });
+    decoder_ = std::thread([this] {
+      decodeLoop();
+      draw::endThreadForSdl();
+    });
   }
 }
 
