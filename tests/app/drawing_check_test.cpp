@@ -27,29 +27,6 @@ namespace {
 // a few layers.
 constexpr int kTolerance = 24;
 
-struct Shape {
-  int width, height;
-};
-struct Case {
-  std::string scene;
-  Shape shape;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.scene << " at " << c.shape.width << 'x' << c.shape.height;
-}
-
-constexpr Shape kShapes[] = {{800, 480}, {1024, 768}};
-
-std::vector<Case> cases() {
-  std::vector<Case> out;
-  for (Shape shape : kShapes) {
-    for (const auto& screen : plainScreens()) out.push_back({screen, shape});
-    for (const auto& row : mirevo::activityTable()) out.push_back({row.scene, shape});
-  }
-  return out;
-}
-
 // The app on the real pictures, drawn by both paths into two targets of the screen's size.
 struct TwoPaths {
   TwoPaths(std::uint64_t seed, Shape screen)
@@ -114,6 +91,6 @@ TEST_P(DrawingPaths, DrawTheSamePage) {
             << largestThin << " pixels\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPage, DrawingPaths, testing::ValuesIn(cases()), CaseName{});
+INSTANTIATE_TEST_SUITE_P(EveryPage, DrawingPaths, testing::ValuesIn(everyPageAtTwoShapes()), CaseName{});
 
 }  // namespace

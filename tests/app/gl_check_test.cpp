@@ -28,34 +28,13 @@ using namespace std::chrono_literals;
 namespace {
 
 // A channel may be off by this much: the two round premultiplied blending and their 8-bit colours each
-// their own way, a level or two a layer (measured: see the note below).
+// their own way, a level or two a layer.
 constexpr int kTolerance = 12;
 // A patch of this many touching pixels that are off by more is a line or a shape drawn otherwise: a
 // dark line one pixel thin along the edge of a box some 40 pixels wide is 40 of them.
 constexpr std::size_t kLongestPatch = 12;
 
-struct Shape {
-  int width, height;
-};
-constexpr Shape kShapes[] = {{800, 480}, {1024, 768}};
 constexpr int kSchemes[] = {2, 6};  // a pale page and a dark one
-
-struct Case {
-  std::string scene;
-  Shape shape;
-};
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.scene << " at " << c.shape.width << 'x' << c.shape.height;
-}
-
-std::vector<Case> cases() {
-  std::vector<Case> out;
-  for (Shape shape : kShapes) {
-    for (const auto& screen : plainScreens()) out.push_back({screen, shape});
-    for (const auto& row : mirevo::activityTable()) out.push_back({row.scene, shape});
-  }
-  return out;
-}
 
 // A hidden window with SDL's OpenGL renderer, drawing into a texture of the screen's size that is read
 // back after each frame.
@@ -139,6 +118,6 @@ TEST_P(OnOpenGl, DrawsAsTheCpuDoes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPage, OnOpenGl, testing::ValuesIn(cases()), CaseName{});
+INSTANTIATE_TEST_SUITE_P(EveryPage, OnOpenGl, testing::ValuesIn(everyPageAtTwoShapes()), CaseName{});
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/playthrough.hpp"
+#include "scripts/activities.hpp"
 #include "sources/func.hpp"
 
 namespace testing_support {
@@ -29,6 +30,20 @@ const std::vector<std::string>& plainScreens() {
 
 bool isActivity(const std::string& scene) {
   return scene.rfind("scripts.play", 0) == 0;
+}
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.scene << " at " << c.shape.width << 'x' << c.shape.height;
+}
+
+std::vector<Case> everyPageAtTwoShapes() {
+  constexpr Shape kShapes[] = {{800, 480}, {1024, 768}};
+  std::vector<Case> out;
+  for (Shape shape : kShapes) {
+    for (const auto& screen : plainScreens()) out.push_back({screen, shape});
+    for (const auto& row : mirevo::activityTable()) out.push_back({row.scene, shape});
+  }
+  return out;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 // stood a while.
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,18 @@ namespace testing_support {
 
 enum class Moment { Start, Middle, End };
 const char* nameOf(Moment moment);
+
+// A screen of so many pixels, and a page drawn on it: the cases of the drawing checks.
+struct Shape {
+  int width, height;
+};
+struct Case {
+  std::string scene;
+  Shape shape;
+};
+void PrintTo(const Case& c, std::ostream* os);
+// Every page and side screen at 800 x 480 and at 1024 x 768.
+std::vector<Case> everyPageAtTwoShapes();
 
 // The loading screen, the menu, the settings screen and the screens nothing opens.
 const std::vector<std::string>& plainScreens();
