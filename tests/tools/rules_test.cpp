@@ -148,7 +148,8 @@ TEST(RuleMade, WordPicturesGetTheEdgeOutsideTheirSilhouette) {
   EXPECT_GT(own, 160 * 160);
   // Left of the body at its middle row: a light band, then the dark line, then nothing.
   const int row = 160, body = 40;
-  const double band = kEdgeBandSeen / 0.65 * 2, line = kEdgeLineSeen / 0.3 * 2;  // pixels
+  const Edge edge = pictureEdge("imgs/vocabulary/yak.png");
+  const double band = edge.band * kPixelsPerUnit, line = edge.line * kPixelsPerUnit;
   EXPECT_EQ(pixel(s, body - static_cast<int>(band / 2) - 1, row), 0xffffffffu);
   const uint32_t ink = pixel(s, body - static_cast<int>(band + line / 2) - 1, row);
   EXPECT_EQ(ink >> 24, 255u);
@@ -163,6 +164,32 @@ TEST(RuleMade, WordPicturesGetTheEdgeOutsideTheirSilhouette) {
   EXPECT_LT(fadedInk & 0xff, 160u);
   EXPECT_GT(pixel(faded, body - static_cast<int>(band / 2) - 1, row) & 0xff, 230u);
   fs::remove_all(dir);
+}
+
+// Between two legs, where the page is narrow, the edge thins, so that the page still shows between
+// them; a glow's faint fade lies on the band, not on the page.
+TEST(RuleMade, TheEdgeThinsInNarrowGapsAndUnderliesAFaintGlow) {
+  // A body on two legs 12 units apart, and a faint glow on top.
+  const Surface s = renderSvg(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
+      R"(<rect x="30" y="40" width="80" height="40" fill="#c04020"/>)"
+      R"(<rect x="40" y="80" width="14" height="40" fill="#c04020"/><rect x="66" y="80" width="14" height="40" fill="#c04020"/>)"
+      R"(<ellipse cx="70" cy="28" rx="24" ry="12" fill="#fff0a0" fill-opacity="0.3"/></svg>)",
+      "legs");
+  const Edge edge = pictureEdge("imgs/vocabulary/yak.png");
+  addEdge(s, edge);
+  const auto alpha = [&](double ux, double uy) {
+    return pixel(s, static_cast<int>(ux * kPixelsPerUnit), static_cast<int>(uy * kPixelsPerUnit)) >> 24;
+  };
+  // Outside a leg the edge is whole; between the legs it is narrower, and the page shows at the middle.
+  EXPECT_EQ(alpha(40 - edge.reach() + 0.5, 110), 255u);
+  EXPECT_EQ(alpha(54 + edge.reach() - 0.5, 110), 0u);
+  EXPECT_EQ(alpha(54.5, 110), 255u);
+  EXPECT_EQ(alpha(60, 110), 0u);
+  // The glow's middle lies on the white band, opaque and light.
+  const uint32_t glow = pixel(s, 70 * 2, 28 * 2);
+  EXPECT_EQ(glow >> 24, 255u);
+  EXPECT_GT(glow & 0xff, 200u);
 }
 
 }  // namespace

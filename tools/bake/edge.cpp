@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "text.hpp"
@@ -12,16 +13,23 @@ namespace {
 constexpr double kBandLight = 1.0;  // the band is white, as a sticker's cut edge is
 
 // What counts as the item: a pixel covered at least this much. Low, so that the soft fade of a glow
-// or a shadow counts as the item and stays see-through, and the line is not lost under it.
+// or a shadow counts as the item, and the line is not lost under it.
 constexpr double kSilhouette = 0.125;
 
-// A picture's cover, a pixel at a time.
+// A part of the item covered less than this (the fade of a glow, a soft shadow) lies on the band, as
+// a glow printed on a sticker does; a part covered more (a see-through wing) shows the page.
+constexpr double kFaint = 0.5;
+
+constexpr float kFar = std::numeric_limits<float>::max() / 4;
+
+// A picture's cover, a pixel at a time, on a grid with room round the canvas.
 struct Cover {
   int w = 0, h = 0;
   std::vector<float> a;
   bool in(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
-  float at(int x, int y) const { return a[static_cast<std::size_t>(y) * w + x]; }
-  bool solid(int x, int y) const { return in(x, y) && at(x, y) >= kSilhouette; }
+  std::size_t at(int x, int y) const { return static_cast<std::size_t>(y) * w + x; }
+  float cover(int x, int y) const { return a[at(x, y)]; }
+  bool solid(int x, int y) const { return in(x, y) && cover(x, y) >= kSilhouette; }
 };
 
 // The offsets of a round window of radius r, nearest first, so that a search can stop at the first
@@ -40,68 +48,101 @@ std::vector<Offset> window(int r) {
   return out;
 }
 
-// The distance from a pixel's centre to the silhouette's contour, in pixels, or `far` when the
-// window holds none of it: at the silhouette's cover the contour runs through a pixel's centre,
-// at full cover about half a pixel beyond it.
-double contourDistance(const Cover& c, int x, int y, const std::vector<Offset>& offsets, double far) {
-  double d = far;
-  for (const Offset& o : offsets) {
-    if (o.d - 0.5 >= d) break;
-    const int xx = x + o.dx, yy = y + o.dy;
-    if (!c.solid(xx, yy)) continue;
-    d = std::min(d, std::max(0.0, o.d - 0.5 * (c.at(xx, yy) - kSilhouette) / (1 - kSilhouette)));
-  }
-  // A pixel of the fringe lies nearer the contour than its cover tells.
-  if (const float a = c.at(x, y); a > 0) d = std::min(d, 0.5 * (kSilhouette - a) / kSilhouette);
+// The squared distance from each pixel's centre to the nearest marked one, exact, in two passes of
+// lower envelopes of parabolas (one along each axis); kFar where nothing is marked.
+std::vector<float> squaredDistance(const std::vector<char>& marked, int w, int h) {
+  std::vector<float> d(marked.size());
+  for (std::size_t k = 0; k < d.size(); ++k) d[k] = marked[k] ? 0 : kFar;
+  const int n = std::max(w, h);
+  std::vector<float> f(n), z(n + 1), out(n);
+  std::vector<int> v(n);
+  auto pass = [&](int count, auto&& get, auto&& set) {
+    for (int i = 0; i < count; ++i) f[i] = get(i);
+    int k = 0;
+    v[0] = 0, z[0] = -kFar, z[1] = kFar;
+    for (int q = 1; q < count; ++q) {
+      float s = 0;
+      for (;;) {
+        const int p = v[k];
+        s = ((f[q] + static_cast<float>(q) * q) - (f[p] + static_cast<float>(p) * p)) / (2.0f * (q - p));
+        if (s > z[k] || k == 0) break;
+        --k;
+      }
+      if (s <= z[k]) s = z[k];
+      ++k, v[k] = q, z[k] = s, z[k + 1] = kFar;
+    }
+    k = 0;
+    for (int q = 0; q < count; ++q) {
+      while (z[k + 1] < q) ++k;
+      const float dq = static_cast<float>(q - v[k]);
+      out[q] = std::min(kFar, dq * dq + f[v[k]]);
+    }
+    for (int i = 0; i < count; ++i) set(i, out[i]);
+  };
+  for (int x = 0; x < w; ++x)
+    pass(
+        h, [&](int y) { return d[static_cast<std::size_t>(y) * w + x]; },
+        [&](int y, float value) { d[static_cast<std::size_t>(y) * w + x] = value; });
+  for (int y = 0; y < h; ++y)
+    pass(
+        w, [&](int x) { return d[static_cast<std::size_t>(y) * w + x]; },
+        [&](int x, float value) { d[static_cast<std::size_t>(y) * w + x] = value; });
   return d;
 }
 
-// For each pixel outside the silhouette, how far the edge may reach there, in pixels: everywhere
-// `reach`, but in a hole the item closes in (not joined to the canvas's border), only a share of
-// the hole's half-width, so that the hole keeps most of its opening.
-std::vector<float> reachInHoles(const Cover& c, double reach) {
-  const std::size_t n = c.a.size();
-  std::vector<int> hole(n, -1);  // -1: silhouette or open outside; else the hole's number
-  std::vector<char> open(n, 0);
+// The pixels of the page that the item closes in (holes: not joined to the grid's border).
+std::vector<char> enclosed(const Cover& c) {
+  std::vector<char> open(c.a.size(), 0);
   std::vector<std::size_t> todo;
-  auto visit = [&](int x, int y, std::vector<char>& mark) {
+  auto visit = [&](int x, int y) {
     if (!c.in(x, y) || c.solid(x, y)) return;
-    const std::size_t k = static_cast<std::size_t>(y) * c.w + x;
-    if (!mark[k]) mark[k] = 1, todo.push_back(k);
+    if (const std::size_t k = c.at(x, y); !open[k]) open[k] = 1, todo.push_back(k);
   };
-  auto flood = [&](std::vector<char>& mark) {
-    while (!todo.empty()) {
-      const std::size_t k = todo.back();
-      todo.pop_back();
-      const int x = static_cast<int>(k % c.w), y = static_cast<int>(k / c.w);
-      visit(x - 1, y, mark), visit(x + 1, y, mark), visit(x, y - 1, mark), visit(x, y + 1, mark);
-    }
-  };
-  for (int x = 0; x < c.w; ++x) visit(x, 0, open), visit(x, c.h - 1, open);
-  for (int y = 0; y < c.h; ++y) visit(0, y, open), visit(c.w - 1, y, open);
-  flood(open);
-  // Each hole in turn: its pixels, and the deepest of them, as far as it matters.
-  const double deepest = reach / kHoleShare;
-  const std::vector<Offset> offsets = window(static_cast<int>(std::ceil(deepest)) + 1);
-  std::vector<float> out(n, static_cast<float>(reach));
-  std::vector<char> seen(n, 0);
-  for (std::size_t start = 0; start < n; ++start) {
-    if (open[start] || seen[start] || c.a[start] >= kSilhouette) continue;
-    std::vector<std::size_t> pixels;
-    todo.push_back(start), seen[start] = 1;
-    while (!todo.empty()) {
-      const std::size_t k = todo.back();
-      todo.pop_back();
-      pixels.push_back(k);
-      const int x = static_cast<int>(k % c.w), y = static_cast<int>(k / c.w);
-      visit(x - 1, y, seen), visit(x + 1, y, seen), visit(x, y - 1, seen), visit(x, y + 1, seen);
-    }
-    double depth = 0;
-    for (std::size_t k : pixels)
-      depth = std::max(
-          depth, contourDistance(c, static_cast<int>(k % c.w), static_cast<int>(k / c.w), offsets, deepest));
-    const auto limit = static_cast<float>(std::min(reach, kHoleShare * depth));
-    for (std::size_t k : pixels) out[k] = limit;
+  for (int x = 0; x < c.w; ++x) visit(x, 0), visit(x, c.h - 1);
+  for (int y = 0; y < c.h; ++y) visit(0, y), visit(c.w - 1, y);
+  while (!todo.empty()) {
+    const std::size_t k = todo.back();
+    todo.pop_back();
+    const int x = static_cast<int>(k % c.w), y = static_cast<int>(k / c.w);
+    visit(x - 1, y), visit(x + 1, y), visit(x, y - 1), visit(x, y + 1);
+  }
+  std::vector<char> out(c.a.size());
+  for (std::size_t k = 0; k < out.size(); ++k) out[k] = !open[k] && c.a[k] < kSilhouette;
+  return out;
+}
+
+// The notches of the open page narrower than the band (between strands of ragged hair, say): they
+// would carry the edge's every tooth, so the band fills them, as a sticker's cut passes over them.
+// The silhouette closed by a disc of the band's width, less the silhouette and its holes.
+std::vector<char> notches(const Cover& c, const std::vector<char>& holes, double band) {
+  std::vector<char> out(c.a.size(), 0);
+  if (band < 1) return out;
+  std::vector<char> mark(c.a.size());
+  for (std::size_t k = 0; k < mark.size(); ++k) mark[k] = c.a[k] >= kSilhouette;
+  const std::vector<float> toItem = squaredDistance(mark, c.w, c.h);
+  const auto r2 = static_cast<float>(band * band);
+  for (std::size_t k = 0; k < mark.size(); ++k) mark[k] = toItem[k] > r2;  // beyond the grown item
+  const std::vector<float> toBeyond = squaredDistance(mark, c.w, c.h);
+  for (std::size_t k = 0; k < out.size(); ++k) out[k] = toBeyond[k] > r2 && c.a[k] < kSilhouette && !holes[k];
+  return out;
+}
+
+// For each pixel of the page, the radius of the widest round opening of the page it lies in (its
+// page's half-width there), as far as `widest`: how far the edge may reach there.
+std::vector<float> halfWidths(const std::vector<char>& body, int w, int h, double widest,
+                              const std::vector<char>& wanted) {
+  const std::vector<float> toBody = squaredDistance(body, w, h);
+  std::vector<float> out(body.size(), 0);
+  std::vector<char> centres(body.size());
+  // An opening of radius r holds the page within r of a centre at least r from the item.
+  for (int r = 1; r <= static_cast<int>(std::ceil(widest)); ++r) {
+    const auto r2 = static_cast<float>(r) * r;
+    for (std::size_t k = 0; k < centres.size(); ++k) centres[k] = toBody[k] >= r2;
+    const std::vector<float> toCentre = squaredDistance(centres, w, h);
+    bool any = false;
+    for (std::size_t k = 0; k < out.size(); ++k)
+      if (wanted[k] && toCentre[k] <= r2) out[k] = static_cast<float>(r), any = true;
+    if (!any) break;
   }
   return out;
 }
@@ -110,67 +151,128 @@ std::vector<float> reachInHoles(const Cover& c, double reach) {
 
 void addEdge(const Surface& s, const Edge& edge) {
   cairo_surface_flush(s.get());
-  Cover c;
-  c.w = cairo_image_surface_get_width(s.get());
-  c.h = cairo_image_surface_get_height(s.get());
+  const int w = cairo_image_surface_get_width(s.get()), h = cairo_image_surface_get_height(s.get());
   const int stride = cairo_image_surface_get_stride(s.get());
   unsigned char* data = cairo_image_surface_get_data(s.get());
   auto px = [&](int x, int y) -> uint32_t& { return reinterpret_cast<uint32_t*>(data + y * stride)[x]; };
-  c.a.resize(static_cast<std::size_t>(c.w) * c.h);
-  for (int y = 0; y < c.h; ++y)
-    for (int x = 0; x < c.w; ++x) c.a[static_cast<std::size_t>(y) * c.w + x] = (px(x, y) >> 24) / 255.0f;
 
   const double fullBand = edge.band * kPixelsPerUnit, fullReach = edge.reach() * kPixelsPerUnit;
-  const std::vector<float> reachAt = reachInHoles(c, fullReach);
-  const std::vector<Offset> offsets = window(static_cast<int>(std::ceil(fullReach)) + 1);
-  std::vector<uint32_t> under(c.a.size());
-  for (int y = 0; y < c.h; ++y)
-    for (int x = 0; x < c.w; ++x) {
-      const float a = c.at(x, y);
+  const double widest = fullReach / kHoleShare;
+  // Room round the canvas, so that the page beyond it counts as open and wide.
+  const int pad = static_cast<int>(std::ceil(widest)) + 2;
+  Cover c;
+  c.w = w + 2 * pad, c.h = h + 2 * pad;
+  c.a.assign(static_cast<std::size_t>(c.w) * c.h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) c.a[c.at(x + pad, y + pad)] = (px(x, y) >> 24) / 255.0f;
+
+  const std::vector<char> holes = enclosed(c);
+  const std::vector<char> filled = notches(c, holes, fullBand);
+  // The item with its filled notches: what the edge is measured from.
+  Cover body = c;
+  std::vector<char> solid(c.a.size()), near(c.a.size());
+  for (std::size_t k = 0; k < c.a.size(); ++k) {
+    if (filled[k]) body.a[k] = 1;
+    solid[k] = body.a[k] >= kSilhouette;
+  }
+  const std::vector<float> toBody = squaredDistance(solid, c.w, c.h);
+  const auto nearest2 = static_cast<float>((fullReach + 2) * (fullReach + 2));
+  // An item that is its own band (a digit, a letter) keeps its line whole in its open notches: they
+  // are the glyph's shape, and the line alone is thin enough not to fill them.
+  const bool glyph = fullBand <= 0;
+  for (std::size_t k = 0; k < near.size(); ++k)
+    near[k] = !solid[k] && toBody[k] <= nearest2 && (!glyph || holes[k]);
+  std::vector<float> halfWidth = halfWidths(solid, c.w, c.h, widest, near);
+  if (glyph)
+    for (std::size_t k = 0; k < halfWidth.size(); ++k)
+      if (!holes[k]) halfWidth[k] = static_cast<float>(widest);
+  // Each point of the contour gives the edge its own reach: wherever the page before it is narrow
+  // (in a hole, between two legs, in a notch), no farther than a share of the page's half-width
+  // there, so that the page keeps most of its opening. The edge is all the page within its point's
+  // reach of some point of the contour, and the band all within that reach less the line: so the
+  // edge narrows smoothly, as round discs laid along the contour, and where it narrows the band
+  // goes first and the line stays.
+  std::vector<float> reachFrom(c.a.size(), -1);
+  std::vector<float> inset(c.a.size(), 0);  // how far within the pixel's centre the contour runs
+  std::vector<char> rim(c.a.size(), 0);     // of the item, beside the page
+  for (int y = 1; y + 1 < c.h; ++y)
+    for (int x = 1; x + 1 < c.w; ++x) {
+      const std::size_t k = c.at(x, y);
+      if (!solid[k]) continue;
+      float open = -1;
+      for (const std::size_t n : {k - 1, k + 1, k - c.w, k + c.w})
+        if (!solid[n]) open = std::max(open, halfWidth[n]);
+      if (open < 0) continue;
+      rim[k] = 1;
+      // An edge narrower than a pixel would be a hairline that reads as a scratch: none.
+      const double reach = std::min(fullReach, kHoleShare * open);
+      if (reach >= 1) reachFrom[k] = static_cast<float>(reach);
+      inset[k] = static_cast<float>(0.5 * (body.a[k] - kSilhouette) / (1 - kSilhouette));
+    }
+  const double fullLine = edge.line * kPixelsPerUnit;
+  const std::vector<Offset> offsets = window(static_cast<int>(std::ceil(fullReach)) + 2);
+  // How much of the pixel the edge covers, and how much of that is band.
+  struct Under {
+    double all = 0, band = 0;
+  };
+  auto edgeAt = [&](int gx, int gy, double ownDistance) {
+    Under u;
+    for (const Offset& o : offsets) {
+      if (o.d - 0.5 > fullReach + 0.5) break;
+      const std::size_t k = c.at(gx + o.dx, gy + o.dy);
+      const float reach = reachFrom[k];
+      if (reach < 0) continue;
+      double dd = std::max(0.0, static_cast<double>(o.d - inset[k]));
+      if (o.d < 1.5) dd = std::min(dd, ownDistance);
+      u.all = std::max(u.all, std::clamp(reach - dd + 0.5, 0.0, 1.0));
+      // A narrowed edge keeps its line, which parts the item from the page, and gives up its band.
+      if (const double band = reach - fullLine; band > 0)
+        u.band = std::max(u.band, std::clamp(band - dd + 0.5, 0.0, 1.0));
+    }
+    return u;
+  };
+
+  std::vector<uint32_t> under(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int gx = x + pad, gy = y + pad;
+      const std::size_t k = c.at(gx, gy);
+      const float a = c.a[k];
       if (a >= 1.0f) continue;
-      double d = 0, reach = fullReach;
-      if (a >= kSilhouette) {
-        // Of the silhouette: only its rim, a pixel beside one that is not, takes the edge beneath,
-        // at the reach of what lies beside it.
-        bool rim = false;
-        for (int j = -1; j <= 1; ++j)
-          for (int i = -1; i <= 1; ++i)
-            if (!c.solid(x + i, y + j)) {
-              rim = true;
-              if (c.in(x + i, y + j))
-                reach = std::min<double>(reach, reachAt[static_cast<std::size_t>(y + j) * c.w + x + i]);
-            }
-        if (!rim) continue;
+      Under u;
+      if (filled[k] || (solid[k] && !rim[k] && a < kFaint)) {
+        // A filled notch is band all through, and so is a faint part well inside the item.
+        u = {1, 1};
+      } else if (solid[k]) {
+        // The silhouette's rim takes the edge beneath, so that no page shows between the two.
+        if (reachFrom[k] < 0) continue;
+        u = edgeAt(gx, gy, 0);
       } else {
-        reach = reachAt[static_cast<std::size_t>(y) * c.w + x];
-        d = contourDistance(c, x, y, offsets, fullReach + 1);
+        if (toBody[k] > nearest2) continue;
+        // A pixel of the fringe lies nearer the contour than its cover tells.
+        u = edgeAt(gx, gy, a > 0 ? 0.5 * (kSilhouette - a) / kSilhouette : fullReach + 1);
       }
-      const double shown = std::clamp(reach - d + 0.5, 0.0, 1.0);
-      if (shown <= 0) continue;
-      // A narrowed edge keeps the share of band and line.
-      const double band = fullBand * reach / fullReach;
-      // Within the band light, beyond it the ink, with one pixel between them to blend.
-      const double toLine = std::clamp(d - band + 0.5, 0.0, 1.0);
+      if (u.all <= 0) continue;
+      u.band = std::min(u.band, u.all);
       const double level[3] = {kInk.b, kInk.g, kInk.r};
-      uint32_t e = static_cast<uint32_t>(std::lround(255 * shown)) << 24;
-      for (int k = 0; k < 3; ++k) {
-        const double v = kBandLight + (level[k] - kBandLight) * toLine;
-        e |= static_cast<uint32_t>(std::lround(255 * v * shown)) << (8 * k);
-      }
-      under[static_cast<std::size_t>(y) * c.w + x] = e;
+      uint32_t e = static_cast<uint32_t>(std::lround(255 * u.all)) << 24;
+      for (int i = 0; i < 3; ++i)
+        e |= static_cast<uint32_t>(std::lround(255 * (kBandLight * u.band + level[i] * (u.all - u.band))))
+             << (8 * i);
+      under[static_cast<std::size_t>(y) * w + x] = e;
     }
   // The edge goes under the item: colours are premultiplied, so each channel adds the edge's own,
   // scaled by how much the item leaves uncovered.
-  for (int y = 0; y < c.h; ++y)
-    for (int x = 0; x < c.w; ++x) {
-      const uint32_t e = under[static_cast<std::size_t>(y) * c.w + x];
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint32_t e = under[static_cast<std::size_t>(y) * w + x];
       if (!e) continue;
       uint32_t& p = px(x, y);
       const uint32_t left = 255 - (p >> 24);
       uint32_t q = 0;
-      for (int k = 0; k < 4; ++k) {
-        const uint32_t own = (p >> (8 * k)) & 0xff, below = (e >> (8 * k)) & 0xff;
-        q |= std::min<uint32_t>(255, own + (below * left + 127) / 255) << (8 * k);
+      for (int i = 0; i < 4; ++i) {
+        const uint32_t own = (p >> (8 * i)) & 0xff, below = (e >> (8 * i)) & 0xff;
+        q |= std::min<uint32_t>(255, own + (below * left + 127) / 255) << (8 * i);
       }
       p = q;
     }

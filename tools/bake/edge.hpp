@@ -5,6 +5,8 @@
 // whose body is itself white (digits, letters) takes the line alone: its body is the light band.
 #pragma once
 
+#include <algorithm>
+
 #include "bake.hpp"
 #include "engine/geometry.hpp"
 
@@ -33,16 +35,24 @@ constexpr Edge edgeSeen(double usual, double smallest, bool band) {
   return {band ? kEdgeBandSeen / usual : 0.0, kEdgeLineSeen / smallest};
 }
 
-// The edge of the word pictures and the counting animals. Word pictures are seen from 0.3 of their
-// size (a row of ten) to the whole, most often at about two thirds; the animals walk at about the
-// same size.
-inline constexpr Edge kPictureEdge = edgeSeen(0.65, 0.3, true);
+// The least the line of a picture may be, in stage units, where the picture is seen smallest: as
+// much as where it is mostly seen, since a thinner line no longer parts a small picture from a
+// coloured tile.
+inline constexpr double kEdgeLineFloor = kEdgeLineSeen;
 
-// Draws the edge under the picture, outside its silhouette (what is covered at all, but for the
-// faintest fringe), and
-// narrower in its holes. Pixels of the silhouette's anti-aliased rim get the edge's colour beneath
-// them, so that nothing of the page shows between the item and its edge; pixels well inside are
-// left as they are.
+// The edge of a picture shown at many sizes: both widths as a child mostly sees them, the line no
+// thinner than the floor where the picture is seen smallest.
+constexpr Edge edgeMostlySeen(double usual, double smallest) {
+  return {kEdgeBandSeen / usual, std::max(kEdgeLineSeen / usual, kEdgeLineFloor / smallest)};
+}
+
+// The counting animals walk across the page at a little over half their frame's size.
+inline constexpr Edge kAnimalEdge = edgeMostlySeen(0.55, 0.55);
+
+// Draws the edge under the picture, outside its silhouette (what it covers at least an eighth), and
+// narrower where the page between its parts is narrow. Pixels of the silhouette's anti-aliased rim
+// get the edge's colour beneath them, so that nothing of the page shows between the item and its
+// edge; pixels well inside are left as they are, but for a faint part, which lies on the band.
 void addEdge(const Surface& s, const Edge& edge);
 
 }  // namespace bake

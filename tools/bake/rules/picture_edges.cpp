@@ -1,11 +1,13 @@
-// Every word picture and counting animal gets the one edge. A word picture that reaches nearer its
-// canvas's sides than the edge is wide is drawn a little smaller about the centre first, so that its
-// edge is whole.
+// Every word picture and counting animal gets the one edge, as wide as the pages mostly show that
+// file. A word picture that reaches nearer its canvas's sides than the edge is wide is drawn a little
+// smaller about the centre first, so that its edge is whole.
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 #include "../edge.hpp"
 #include "rules.hpp"
+#include "sources/imgs.hpp"
 
 namespace bake::rules {
 namespace {
@@ -39,15 +41,35 @@ Surface keepClear(Surface s, double room) {
   return out;
 }
 
+// Most word pictures are seen from 0.6 of their size to the whole, mostly at three quarters. The
+// large pictures for counting and sums and the fruit are laid out in rows and boxes too, down to
+// 0.285 of their size (0.25 in the bubble on the plate, which stands on white), though they are
+// mostly seen at 0.65.
+constexpr Edge kWordEdge = edgeMostlySeen(0.75, 0.6);
+constexpr Edge kSmallWordEdge = edgeMostlySeen(0.65, 0.285);
+// The faded variants are mostly seen at 0.7, at the least at 0.43; their line is taken as if that
+// were 0.4, since a pale grey picture on a red page needs a little more of it.
+constexpr Edge kFadedEdge = edgeMostlySeen(0.7, 0.4);
+
 }  // namespace
 
+Edge pictureEdge(const std::string& path) {
+  if (path.rfind("imgs/animal/", 0) == 0) return kAnimalEdge;
+  const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+  if (name.size() > 7 && name.substr(name.size() - 7) == "_mo.png") return kFadedEdge;
+  static const mirevo::Imgs imgs = mirevo::getImgs();
+  for (const auto* list : {&imgs.bigvoc, &imgs.fruitcong})
+    if (std::find(list->begin(), list->end(), path) != list->end()) return kSmallWordEdge;
+  return kWordEdge;
+}
+
 void addPictureEdges(const Paths&, Pictures& out) {
-  const Edge edge = kPictureEdge;
   for (auto& [path, picture] : out) {
     const bool word = path.rfind("imgs/vocabulary/", 0) == 0;
     if (!word && path.rfind("imgs/animal/", 0) != 0) continue;
+    const Edge edge = pictureEdge(path);
     std::ostringstream recipe;
-    recipe << "edge v1|" << edge.band << "|" << edge.line << "|" << picture.recipe;
+    recipe << "edge v2|" << edge.band << "|" << edge.line << "|" << picture.recipe;
     picture.recipe = recipe.str();
     // The animals' sheets leave room in each frame's cell themselves.
     picture.draw = [draw = picture.draw, edge, word] {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../bake.hpp"
+#include "../edge.hpp"
 #include "../text.hpp"
 
 namespace bake::rules {
@@ -23,6 +24,8 @@ void addWalkSheets(const Paths& paths, Pictures& out);
 void addVariants(const Paths& paths, Pictures& out);
 // Last: the edge of every word picture, faded variant and counting animal, whatever made it.
 void addPictureEdges(const Paths& paths, Pictures& out);
+// The edge of one of those files, as wide as the pages mostly show it.
+Edge pictureEdge(const std::string& path);
 
 // Offers a picture unless one is already there.
 inline void offer(Pictures& out, const std::string& path, Picture picture) {

@@ -34,7 +34,7 @@ void addWalkSheets(const Paths& paths, Pictures& out) {
   auto library = std::make_shared<IconLibrary>(paths.icons());
   for (const Sheet& sh : kSheets) {
     std::ostringstream recipe;
-    recipe << "walk sheet v2|" << kPictureEdge.reach() << "|" << sh.icon << sh.mirror << sh.frameW << "x"
+    recipe << "walk sheet v2|" << kAnimalEdge.reach() << "|" << sh.icon << sh.mirror << sh.frameW << "x"
            << sh.frameH << "|" << sh.sheetW << "x" << sh.sheetH;
     offer(
         out, std::string("imgs/animal/") + sh.name + ".png",
@@ -42,7 +42,7 @@ void addWalkSheets(const Paths& paths, Pictures& out) {
             {paths.icons()}, recipe.str(), [library, sh, icons = paths.icons()] {
               const int columns = sh.sheetW / sh.frameW;
               // Room left round each frame for the edge, which must stay within the frame's cell.
-              const double k = (0.9 * std::min(sh.frameW, sh.frameH) - kPictureEdge.reach()) / 128.0;
+              const double k = (0.9 * std::min(sh.frameW, sh.frameH) - kAnimalEdge.reach()) / 128.0;
               std::ostringstream svg;
               svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                      "width=\""
@@ -52,7 +52,7 @@ void addWalkSheets(const Paths& paths, Pictures& out) {
                 const double cx = (f % columns) * sh.frameW, cy = (f / columns) * sh.frameH;
                 // The icon's square stands on the cell's floor, centred across.
                 const double x = cx + (sh.frameW - 128 * k) / 2,
-                             y = cy + sh.frameH - 128 * k - 4 - kPictureEdge.reach();
+                             y = cy + sh.frameH - 128 * k - 4 - kAnimalEdge.reach();
                 svg << "<g transform=\"translate(" << x << " " << y << ") scale(" << k << ")";
                 svg << " rotate(" << kSway[f] << " 64 124) translate(0 " << -kRise[f] << ")";
                 if (sh.mirror) svg << " translate(128 0) scale(-1 1)";
