@@ -111,19 +111,47 @@ std::vector<char> enclosed(const Cover& c) {
   return out;
 }
 
-// The notches of the open page narrower than the band (between strands of ragged hair, say): they
-// would carry the edge's every tooth, so the band fills them, as a sticker's cut passes over them.
-// The silhouette closed by a disc of the band's width, less the silhouette and its holes.
-std::vector<char> notches(const Cover& c, const std::vector<char>& holes, double band) {
-  std::vector<char> out(c.a.size(), 0);
-  if (band < 1) return out;
+// The page the silhouette closed by a disc of radius r would cover: outside it and its holes, but
+// within the notches narrower than 2r.
+std::vector<char> closedBy(const Cover& c, const std::vector<char>& holes, double r) {
   std::vector<char> mark(c.a.size());
   for (std::size_t k = 0; k < mark.size(); ++k) mark[k] = c.a[k] >= kSilhouette;
   const std::vector<float> toItem = squaredDistance(mark, c.w, c.h);
-  const auto r2 = static_cast<float>(band * band);
+  const auto r2 = static_cast<float>(r * r);
   for (std::size_t k = 0; k < mark.size(); ++k) mark[k] = toItem[k] > r2;  // beyond the grown item
   const std::vector<float> toBeyond = squaredDistance(mark, c.w, c.h);
+  std::vector<char> out(c.a.size());
   for (std::size_t k = 0; k < out.size(); ++k) out[k] = toBeyond[k] > r2 && c.a[k] < kSilhouette && !holes[k];
+  return out;
+}
+
+// The notches of the open page that would carry the edge's every tooth (between strands of ragged
+// hair, say): the band fills them, as a sticker's cut passes over them. Those narrower than the
+// band, and the small pockets the whole edge would close over (no larger than a square of its
+// reach), but not a long gap such as that between two legs.
+std::vector<char> notches(const Cover& c, const std::vector<char>& holes, double band, double reach) {
+  if (band < 1) return std::vector<char>(c.a.size(), 0);
+  std::vector<char> out = closedBy(c, holes, band);
+  const std::vector<char> pockets = closedBy(c, holes, reach);
+  std::vector<char> seen(c.a.size(), 0);
+  std::vector<std::size_t> todo, pocket;
+  for (std::size_t start = 0; start < pockets.size(); ++start) {
+    if (!pockets[start] || seen[start]) continue;
+    pocket.clear();
+    todo.push_back(start), seen[start] = 1;
+    while (!todo.empty()) {
+      const std::size_t k = todo.back();
+      todo.pop_back();
+      pocket.push_back(k);
+      const int x = static_cast<int>(k % c.w), y = static_cast<int>(k / c.w);
+      for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
+        if (c.in(x + dx, y + dy))
+          if (const std::size_t n = c.at(x + dx, y + dy); pockets[n] && !seen[n])
+            seen[n] = 1, todo.push_back(n);
+    }
+    if (static_cast<double>(pocket.size()) <= reach * reach)
+      for (const std::size_t k : pocket) out[k] = 1;
+  }
   return out;
 }
 
@@ -167,7 +195,7 @@ void addEdge(const Surface& s, const Edge& edge) {
     for (int x = 0; x < w; ++x) c.a[c.at(x + pad, y + pad)] = (px(x, y) >> 24) / 255.0f;
 
   const std::vector<char> holes = enclosed(c);
-  const std::vector<char> filled = notches(c, holes, fullBand);
+  const std::vector<char> filled = notches(c, holes, fullBand, fullReach);
   // The item with its filled notches: what the edge is measured from.
   Cover body = c;
   std::vector<char> solid(c.a.size()), near(c.a.size());
