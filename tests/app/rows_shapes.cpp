@@ -260,5 +260,31 @@ AddPlayRows rows({
     {"scripts.play42", shapePattern},
 });
 
+// The figure shows one fraction, and only its card is judged right, so no other card may have the
+// same value (2/4 beside 1/2, or 2/2 beside a whole figure shown as 3/3).
+TEST(FractionChoice, NoOtherCardHasTheShownValue) {
+  for (std::uint64_t seed = 1; seed <= 16; ++seed) {
+    AppHarness h(seed);
+    h.openActivity("scripts.play33");
+    ASSERT_TRUE(h.runUntilScene("scripts.play33", 5s));
+    ASSERT_TRUE(h.runUntilUnlocked(30s));
+    Player p{h, {}};
+    const auto numbers = p.settledNumbers(340, 470, 6);
+    ASSERT_EQ(numbers.size(), 6u);
+    const auto [n, d] = coloured(p, 0, 330);
+    int right = 0;
+    for (std::size_t i = 0; i < numbers.size(); i += 2) {
+      auto top = numbers[i], bottom = numbers[i + 1];
+      if (top.box.top > bottom.box.top) std::swap(top, bottom);
+      if (top.value == n && bottom.value == d)
+        ++right;
+      else
+        EXPECT_NE(top.value * d, n * bottom.value)
+            << "seed " << seed << ": " << top.value << "/" << bottom.value << " beside " << n << "/" << d;
+    }
+    EXPECT_EQ(right, 1) << "seed " << seed;
+  }
+}
+
 }  // namespace
 }  // namespace testing_support

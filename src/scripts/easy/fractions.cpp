@@ -171,6 +171,10 @@ void FractionChoice::build() {
     addAnswer(w.group, nullptr, index);
   };
   card(shown);
+  // Only the shown fraction's card is right, so no other card may have its value: a whole figure
+  // offered as 2/2 beside 3/3 would be judged wrong though it is right.
+  std::erase_if(left,
+                [&](int i) { return i != shown && kFractions[i].tu * f_.mau == f_.tu * kFractions[i].mau; });
   for (int other : drawDistinct(random(), left, shown)) card(other);
   if (hint()) hint()->x = dapan[0].obj->x, hint()->y = dapan[0].obj->y + 20;
 }
