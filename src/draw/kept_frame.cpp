@@ -171,7 +171,7 @@ bool KeptFrame::hiddenPicture(std::size_t unit) {
     return false;
   const auto& img = static_cast<const engine::Image&>(*c.object);
   const Textures::PicturePlan p = textures_.plan(img, c.m);
-  const SDL_Point size = textures_.levelSize(img.path, p.level);
+  const SDL_Point size = textures_.levelSize(p.path, p.level);
   engine::Box local;
   SDL_FRect uv;
   Textures::layout(img, p, size.x, size.y, local, uv);

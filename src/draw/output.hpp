@@ -35,6 +35,8 @@ struct Output {
   bool premultiplied = false;  // textures hold premultiplied colour (choosePath)
   bool keepsPixels = false;    // the output keeps its pixels from one present to the next
   int width = 0, height = 0;   // in pixels, as the frame being drawn found it
+  // Output pixels a stage unit across and down, as the stage is stretched to the output.
+  double unitX = 1, unitY = 1;
   // Of what is drawn into now: the output, or the texture a masked group is drawn into.
   int targetWidth = 0, targetHeight = 0;
 };

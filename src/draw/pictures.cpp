@@ -8,6 +8,8 @@
 #include <sstream>
 #include <vector>
 
+#include "sources/imgs.hpp"
+
 namespace draw {
 namespace {
 
@@ -125,6 +127,20 @@ engine::PictureSource::Size Pictures::picture(const std::string& path) {
   }
   sizes_[path] = size;
   return size;
+}
+
+const std::string& Pictures::smallCopy(const std::string& path) {
+  if (auto it = smallCopies_.find(path); it != smallCopies_.end()) return it->second;
+  std::string copy = mirevo::smallCopyOf(path);
+  const Size own = picture(path), small = picture(copy);
+  if (!own.ok || !small.ok || own.width != small.width || own.height != small.height) copy.clear();
+  return smallCopies_.emplace(path, std::move(copy)).first->second;
+}
+
+const std::string& Pictures::drawnFrom(const std::string& path, double shrink) {
+  if (shrink <= kSmallCopyShrink) return path;
+  const std::string& copy = smallCopy(path);
+  return copy.empty() ? path : copy;
 }
 
 SurfacePtr Pictures::decode(const std::string& path) const {

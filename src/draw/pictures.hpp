@@ -18,6 +18,13 @@ namespace draw {
 
 inline constexpr double kPixelsPerUnit = 2;
 
+// A picture drawn under 0.55 of its own size on the stage is drawn from its small copy
+// (mirevo::smallCopyOf) where the resource folder has one, its edge baked for those sizes, so that
+// the edge is as wide on the stage at every size.
+inline constexpr double kSmallCopyUnder = 0.55;
+// The shrink, texels of a picture per stage unit on the more shrunk axis, past which it is drawn small.
+inline constexpr double kSmallCopyShrink = kPixelsPerUnit / kSmallCopyUnder;
+
 class Pictures : public engine::PictureSource {
  public:
   explicit Pictures(std::filesystem::path resources);
@@ -28,6 +35,12 @@ class Pictures : public engine::PictureSource {
   // Sizes come from the file's header alone, and are kept.
   Size picture(const std::string& path) override;
   Size text(const std::string& font, double size, const std::string& text) override;
+
+  // The small copy of a picture; empty where there is none, or where it differs in size.
+  const std::string& smallCopy(const std::string& path);
+  // The file a picture is drawn from at a shrink: its small copy past kSmallCopyShrink, where there is
+  // one, else the picture itself.
+  const std::string& drawnFrom(const std::string& path, double shrink);
 
   // The whole picture, decoded, in kPixelFormat; null when missing or broken.
   SurfacePtr decode(const std::string& path) const;
@@ -44,6 +57,7 @@ class Pictures : public engine::PictureSource {
  private:
   std::filesystem::path root_;
   std::map<std::string, Size> sizes_;
+  std::map<std::string, std::string> smallCopies_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::set<std::string> brokenFonts_;
   engine::Log* log_ = nullptr;

@@ -37,8 +37,7 @@ void Preloader::expect(const std::string& scene) {
   // What this run showed of the page first: made at this output's own sizes.
   if (auto it = seen_.find(scene); it != seen_.end())
     for (const auto& [path, levels] : it->second) ask(path, levels, budget);
-  for (const auto& use : lists_->of(scene))
-    if (auto l = levels(use.path, use.nearest, use.farthest)) ask(use.path, *l, budget);
+  for (const auto& use : lists_->of(scene)) askDrawn(use.path, use.nearest, use.farthest, budget);
 }
 
 void Preloader::beforeDraw() {
@@ -84,11 +83,8 @@ void Preloader::lookOverStage() {
                    const engine::Affine unscaled = parent * engine::Affine::translate(image.x, image.y) *
                                                    engine::Affine::rotate(image.rotation);
                    const double rest = stageShrink(image, unscaled, size);
-                   if (now <= 0 || rest <= 0) return;
-                   const auto l = levels(image.path, std::min(now, rest), std::max(now, rest));
-                   if (!l) return;
-                   ask(image.path, *l, lookBudget_);
-                   remember(scene, image.path, *l);
+                   if (now > 0 && rest > 0)
+                     askDrawn(image.path, std::min(now, rest), std::max(now, rest), lookBudget_, &scene);
                  });
 }
 
@@ -100,6 +96,21 @@ std::optional<Preloader::Levels> Preloader::levels(const std::string& path, doub
   const double pw = size.width * kPixelsPerUnit, ph = size.height * kPixelsPerUnit;
   return Levels{Renderer::levelOf(nearest / std::max(kx, ky), pw, ph),
                 Renderer::levelOf(farthest / std::min(kx, ky), pw, ph)};
+}
+
+void Preloader::askDrawn(const std::string& path, double nearest, double farthest, std::size_t& budget,
+                         const std::string* scene) {
+  const auto from = [&](const std::string& file, double least, double most) {
+    const auto l = levels(file, least, most);
+    if (!l) return;
+    ask(file, *l, budget);
+    if (scene) remember(*scene, file, *l);
+  };
+  const std::string none;
+  const std::string& copy = farthest > kSmallCopyShrink ? pictures_.smallCopy(path) : none;
+  if (copy.empty()) return from(path, nearest, farthest);
+  from(copy, std::max(nearest, kSmallCopyShrink), farthest);
+  if (nearest <= kSmallCopyShrink) from(path, nearest, kSmallCopyShrink);
 }
 
 void Preloader::ask(const std::string& path, Levels levels, std::size_t& budget) {

@@ -96,7 +96,7 @@ void Quads::prefetch(const FrameList& frame, const std::vector<char>& wanted,
       continue;
     // Nor, on the CPU, one wholly off the output or under opaque pieces: it is left out until it shows.
     if (leftOut && leftOut(i)) continue;
-    jobs.push_back({std::move(p.key), img.path, p.level, nullptr});
+    jobs.push_back({std::move(p.key), p.path, p.level, nullptr});
   }
   textures_.decodeTogether(jobs, helpers);
 }
@@ -132,7 +132,7 @@ Quad Quads::imageQuad(const engine::Image& img, const Affine& m, SDL_Color color
   // A copy at the drawn size needs no look at its source, which may then leave the cache.
   if (const std::string copy = knownCopyKey(img, p, m, q.local, q.uv, q.x, q.y); !copy.empty())
     if ((q.copy = textures_.cache().find(copy))) return q;
-  q.texture = textures_.pictureLevel(key, img.path, p.level);
+  q.texture = textures_.pictureLevel(key, p.path, p.level);
   if (!q.texture || !q.texture->valid()) return {};
   Textures::layout(img, p, q.texture->width, q.texture->height, q.local, q.uv);
   return q;

@@ -48,6 +48,7 @@ SDL_Point Renderer::outputSize() const {
 
 void Renderer::gather(bool listing) {
   SDL_GetRendererOutputSize(output_.sdl, &output_.width, &output_.height);
+  output_.unitX = output_.width / stage_.width, output_.unitY = output_.height / stage_.height;
   list_.gather(root_.get(), stage_, output_.width, output_.height, listing);
 }
 

@@ -50,10 +50,14 @@ Textures::PicturePlan Textures::plan(const engine::Image& img, const Affine& m) 
                      : Box::of(0, 0, p.pw, p.ph);
   // Texels per output pixel along the more shrunk axis picks the half-size copy to draw from: the
   // nearest in scale, so that no copy is shrunk much more than 1.4 times, and its edge stays soft.
-  const double shrink =
-      std::max(p.part.width() / (img.width * scaleX(m)), p.part.height() / (img.height * scaleY(m)));
+  const double sx = img.width * scaleX(m), sy = img.height * scaleY(m);
+  const double shrink = std::max(p.part.width() / sx, p.part.height() / sy);
+  // The file by the size on the stage, not on the output, so that its edge is as wide on any screen.
+  const double stageShrink =
+      std::max(p.part.width() * output_.unitX / sx, p.part.height() * output_.unitY / sy);
+  p.path = pictures_.drawnFrom(img.path, stageShrink);
   p.level = levelOf(shrink, p.pw, p.ph);
-  p.key = levelKey(img.path, p.level);
+  p.key = levelKey(p.path, p.level);
   p.ok = true;
   return p;
 }

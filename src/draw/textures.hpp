@@ -29,11 +29,13 @@ class Textures {
   CachedTexture* store(const std::string& key, SurfacePtr surface, double scale = 1, int originX = 0,
                        int originY = 0, bool premultiplied = false);
 
-  // Which half-size copy of a picture is drawn under m, and its cache key.
+  // Which file and which half-size copy of it a picture is drawn from under m, and its cache key. The
+  // file is the picture's small copy where the picture is drawn small on the stage (Pictures::drawnFrom).
   struct PicturePlan {
     bool ok = false;
     double pw = 0, ph = 0;  // the picture's own pixels
     engine::Box part;       // the part drawn, in those pixels
+    std::string path;       // the file drawn from
     int level = 0;
     std::string key;
   };

@@ -167,6 +167,10 @@ Imgs getImgs();
 // Every distinct picture path the catalogue names, sorted.
 std::vector<Path> cataloguePictures(const Imgs& imgs);
 
+// The small copy of a picture, "small/" put before its file name: the same picture on the same
+// canvas, its edge baked for drawing it small. Only some pictures have one.
+Path smallCopyOf(const Path& picture);
+
 // Pictures that pages name by path rather than through the catalogue (vehicle, towers, balls,
 // mascot frames, tracing pictures), sorted.
 std::vector<Path> directPictures();

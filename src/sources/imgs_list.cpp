@@ -124,4 +124,10 @@ std::vector<Path> directPictures() {
   return {all.begin(), all.end()};
 }
 
+Path smallCopyOf(const Path& picture) {
+  const auto slash = picture.rfind('/');
+  const std::size_t name = slash == Path::npos ? 0 : slash + 1;
+  return picture.substr(0, name) + "small/" + picture.substr(name);
+}
+
 }  // namespace mirevo

@@ -166,6 +166,47 @@ TEST(RuleMade, WordPicturesGetTheEdgeOutsideTheirSilhouette) {
   fs::remove_all(dir);
 }
 
+// A picture the pages also draw small (apple, of the counting lists) gets a small copy: the drawing at
+// the same size and place, its line as much wider as it is seen smaller; one drawn only large (yak)
+// gets none.
+TEST(RuleMade, PicturesAlsoDrawnSmallGetASmallCopyWithAWiderEdge) {
+  const fs::path dir = fs::temp_directory_path() / ("mirevo-small-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "imgs/vocabulary");
+  for (const char* name : {"apple", "yak"})
+    std::ofstream(dir / "imgs/vocabulary" / (std::string(name) + ".png.svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
+        << R"(<rect x="30" y="30" width="80" height="80" fill="#c04020"/></svg>)";
+  Pictures out = scanPictureSources(dir);
+  Paths p = systemPaths();
+  p.nodeModules = dir / "none";
+  addPictureEdges(p, out);
+  ASSERT_TRUE(out.count("imgs/vocabulary/small/apple.png"));
+  EXPECT_FALSE(out.count("imgs/vocabulary/small/yak.png"));
+  const Surface large = out.at("imgs/vocabulary/apple.png").draw();
+  const Surface small = out.at("imgs/vocabulary/small/apple.png").draw();
+  ASSERT_EQ(cairo_image_surface_get_width(small.get()), cairo_image_surface_get_width(large.get()));
+  // Along the middle row: where the body begins, and how many pixels of dark line lie left of it.
+  const auto across = [](const Surface& s, int& body, int& line) {
+    body = -1, line = 0;
+    for (int x = 0; x < 140 && body < 0; ++x) {
+      const uint32_t c = pixel(s, x, 140);
+      if ((c >> 24) == 255 && ((c >> 16) & 0xff) > 150 && (c & 0xff) < 80) body = x;
+      line += (c >> 24) > 128 && ((c >> 16) & 0xff) < 60;
+    }
+  };
+  int largeBody = 0, largeLine = 0, smallBody = 0, smallLine = 0;
+  across(large, largeBody, largeLine);
+  across(small, smallBody, smallLine);
+  EXPECT_EQ(smallBody, largeBody);
+  const Edge largeEdge = pictureEdge("imgs/vocabulary/apple.png"),
+             smallEdge = pictureEdge("imgs/vocabulary/small/apple.png");
+  EXPECT_NEAR(largeLine, largeEdge.line * kPixelsPerUnit, 1.5);
+  EXPECT_NEAR(smallLine, smallEdge.line * kPixelsPerUnit, 1.5);
+  // Each as wide on the stage, where it is drawn at the least: the small copy at 0.285, the file at 0.55.
+  EXPECT_NEAR(smallEdge.line * 0.285, largeEdge.line * 0.55, 0.05);
+  fs::remove_all(dir);
+}
+
 // Between two legs, where the page is narrow, the edge thins, so that the page still shows between
 // them; the notches of a ragged fringe fill with band; a glow's faint fade lies on the band, not on
 // the page.

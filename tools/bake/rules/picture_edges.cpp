@@ -1,6 +1,7 @@
 // Every word picture and counting animal gets the one edge, as wide as the pages mostly show that
-// file. A word picture that reaches nearer its canvas's sides than the edge is wide is drawn a little
-// smaller about the centre first, so that its edge is whole.
+// file; a picture also drawn small gets a small copy too, its edge as wide where that is seen. A word
+// picture that reaches nearer its canvas's sides than the edge is wide is drawn a little smaller
+// about the centre first, so that its edge is whole.
 #include <algorithm>
 #include <sstream>
 #include <string_view>
@@ -41,43 +42,76 @@ Surface keepClear(Surface s, double room) {
   return out;
 }
 
-// Most word pictures are seen from 0.6 of their size to the whole, mostly at three quarters. The
-// large pictures for counting and sums and the fruit are laid out in rows and boxes too, down to
-// 0.285 of their size (0.25 in the bubble on the plate, which stands on white), though they are
-// mostly seen at 0.65.
+// Most word pictures are seen from 0.6 of their size to the whole, mostly at three quarters.
 constexpr Edge kWordEdge = edgeMostlySeen(0.75, 0.6);
-constexpr Edge kSmallWordEdge = edgeMostlySeen(0.65, 0.285);
-// The faded variants are mostly seen at 0.7, at the least at 0.43; their line is taken as if that
-// were 0.4, since a pale grey picture on a red page needs a little more of it.
-constexpr Edge kFadedEdge = edgeMostlySeen(0.7, 0.4);
+// The faded variants, drawn whole, are mostly seen at 0.7, at the least at 0.575.
+constexpr Edge kFadedEdge = edgeMostlySeen(0.7, 0.575);
+// The large pictures for counting and sums and the fruit, drawn whole, are mostly seen at 0.65: the
+// line of the other word pictures, and a band a little wider, as it is seen, so that on a grey tray
+// the band still parts the line from the picture.
+constexpr Edge kLargeWordEdge = edgeMostlySeen(0.65, 0.55);
+
+// The large pictures for counting and sums and the fruit are laid out in rows and boxes too, and
+// their faded variants beside them, under half their size: those are drawn from small copies
+// (mirevo::smallCopyOf), whose edge is as wide on the stage as the others'. The pictures are seen
+// small from 0.285 of their size (0.25 in the bubble on the plate, which stands on white) to 0.45,
+// mostly at 0.4; the faded ones from 0.43 to 0.45, their line taken as if at 0.4, since a pale grey
+// picture on a red page needs a little more of it.
+constexpr Edge kSmallWordEdge = edgeMostlySeen(0.4, 0.285);
+constexpr Edge kSmallFadedEdge = edgeMostlySeen(0.45, 0.4);
+
+bool isFaded(const std::string& path) {
+  const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+  return name.size() > 7 && name.substr(name.size() - 7) == "_mo.png";
+}
+
+// Whether a file is also drawn small, and so has a small copy.
+bool drawnSmallToo(const std::string& path) {
+  static const mirevo::Imgs imgs = mirevo::getImgs();
+  for (const auto* list : {&imgs.bigvoc, &imgs.fruitcong, &imgs.bigvoc_mo})
+    if (std::find(list->begin(), list->end(), path) != list->end()) return true;
+  return false;
+}
+
+// The picture with an edge, kept clear of its canvas's sides by `room` first where it is a word picture.
+Picture edged(const Picture& picture, const Edge& edge, bool word, double room) {
+  std::ostringstream recipe;
+  recipe << "edge v3|" << edge.band << "|" << edge.line << "|" << room << "|" << picture.recipe;
+  // The animals' sheets leave room in each frame's cell themselves.
+  return Picture{picture.inputs, recipe.str(), [draw = picture.draw, edge, word, room] {
+                   Surface s = word ? keepClear(draw(), room) : draw();
+                   addEdge(s, edge);
+                   return s;
+                 }};
+}
 
 }  // namespace
 
 Edge pictureEdge(const std::string& path) {
   if (path.rfind("imgs/animal/", 0) == 0) return kAnimalEdge;
-  const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
-  if (name.size() > 7 && name.substr(name.size() - 7) == "_mo.png") return kFadedEdge;
-  static const mirevo::Imgs imgs = mirevo::getImgs();
-  for (const auto* list : {&imgs.bigvoc, &imgs.fruitcong})
-    if (std::find(list->begin(), list->end(), path) != list->end()) return kSmallWordEdge;
-  return kWordEdge;
+  if (path.rfind("imgs/vocabulary/small/", 0) == 0) return isFaded(path) ? kSmallFadedEdge : kSmallWordEdge;
+  if (isFaded(path)) return kFadedEdge;
+  return drawnSmallToo(path) ? kLargeWordEdge : kWordEdge;
 }
 
 void addPictureEdges(const Paths&, Pictures& out) {
+  Pictures copies;
   for (auto& [path, picture] : out) {
     const bool word = path.rfind("imgs/vocabulary/", 0) == 0;
     if (!word && path.rfind("imgs/animal/", 0) != 0) continue;
     const Edge edge = pictureEdge(path);
-    std::ostringstream recipe;
-    recipe << "edge v2|" << edge.band << "|" << edge.line << "|" << picture.recipe;
-    picture.recipe = recipe.str();
-    // The animals' sheets leave room in each frame's cell themselves.
-    picture.draw = [draw = picture.draw, edge, word] {
-      Surface s = word ? keepClear(draw(), edge.reach() + 0.5) : draw();
-      addEdge(s, edge);
-      return s;
-    };
+    if (!word || !drawnSmallToo(path)) {
+      picture = edged(picture, edge, word, edge.reach() + 0.5);
+      continue;
+    }
+    // The two copies keep the drawing at one size, clear of the wider edge.
+    const std::string small = mirevo::smallCopyOf(path);
+    const Edge smallEdge = pictureEdge(small);
+    const double room = std::max(edge.reach(), smallEdge.reach()) + 0.5;
+    copies.emplace(small, edged(picture, smallEdge, true, room));
+    picture = edged(picture, edge, true, room);
   }
+  out.merge(copies);
 }
 
 }  // namespace bake::rules
