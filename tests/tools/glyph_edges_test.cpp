@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "rules/rules.hpp"
 
@@ -60,71 +63,149 @@ Seen seenAt(const Surface& s, double scale) {
   return out;
 }
 
-// The pixels a glyph closes in: those showing more page than glyph that cannot reach the picture's
-// edge through others like them.
-std::vector<char> counters(const Seen& g) {
-  std::vector<char> reached(g.cover.size(), 0);
+// Pixels of a seen glyph, numbered by region: those showing more page than glyph that cannot reach
+// the picture's border through others like them (its counters), numbered from 1; 0 elsewhere.
+std::vector<int> number(const Seen& g, const std::vector<char>& page) {
+  std::vector<int> id(g.cover.size(), 0);
   std::vector<int> open;
-  auto reach = [&](int x, int y) {
-    const std::size_t k = static_cast<std::size_t>(y) * g.w + x;
-    if (!reached[k] && g.cover[k] < 0.5) reached[k] = 1, open.push_back(static_cast<int>(k));
+  auto grow = [&](int from, int value) {
+    id[static_cast<std::size_t>(from)] = value, open.push_back(from);
+    while (!open.empty()) {
+      const int k = open.back();
+      open.pop_back();
+      const int x = k % g.w, y = k / g.w;
+      for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
+        if (x + dx >= 0 && y + dy >= 0 && x + dx < g.w && y + dy < g.h)
+          if (const int n = (y + dy) * g.w + x + dx; page[n] && id[n] == 0) id[n] = value, open.push_back(n);
+    }
   };
-  for (int x = 0; x < g.w; ++x) reach(x, 0), reach(x, g.h - 1);
-  for (int y = 0; y < g.h; ++y) reach(0, y), reach(g.w - 1, y);
-  while (!open.empty()) {
-    const int k = open.back();
-    open.pop_back();
-    const int x = k % g.w, y = k / g.w;
-    if (x > 0) reach(x - 1, y);
-    if (x + 1 < g.w) reach(x + 1, y);
-    if (y > 0) reach(x, y - 1);
-    if (y + 1 < g.h) reach(x, y + 1);
-  }
-  std::vector<char> in(g.cover.size());
-  for (std::size_t k = 0; k < in.size(); ++k) in[k] = !reached[k] && g.cover[k] < 0.5;
-  return in;
+  for (int x = 0; x < g.w; ++x)
+    for (const int y : {0, g.h - 1})
+      if (page[y * g.w + x] && id[y * g.w + x] == 0) grow(y * g.w + x, -1);
+  for (int y = 0; y < g.h; ++y)
+    for (const int x : {0, g.w - 1})
+      if (page[y * g.w + x] && id[y * g.w + x] == 0) grow(y * g.w + x, -1);
+  int next = 0;
+  for (int k = 0; k < static_cast<int>(id.size()); ++k)
+    if (page[k] && id[k] == 0) grow(k, ++next);
+  for (int& v : id) v = std::max(v, 0);
+  return id;
 }
 
-// The page that shows through the plain glyph's counters, and through the same pixels of the edged one.
-std::pair<double, double> openArea(const Seen& plain, const Seen& edged) {
-  const std::vector<char> in = counters(plain);
-  double p = 0, e = 0;
-  for (std::size_t k = 0; k < in.size(); ++k)
-    if (in[k]) p += 1 - plain.cover[k], e += 1 - edged.cover[k];
-  return {p, e};
+std::vector<char> pageOf(const Seen& g) {
+  std::vector<char> page(g.cover.size());
+  for (std::size_t k = 0; k < page.size(); ++k) page[k] = g.cover[k] < 0.5;
+  return page;
+}
+
+// The bays of the glyph open to the page (the notches of a 3 or a 5): the page the glyph would
+// cover if closed by a disc of radius r, numbered as the counters are.
+std::vector<int> bays(const Seen& g, double r) {
+  const int n = static_cast<int>(std::ceil(r));
+  auto within = [&](const std::vector<char>& from, bool value) {
+    std::vector<char> out(from.size(), !value);
+    for (int y = 0; y < g.h; ++y)
+      for (int x = 0; x < g.w; ++x)
+        for (int dy = -n; dy <= n; ++dy)
+          for (int dx = -n; dx <= n; ++dx) {
+            if (dx * dx + dy * dy > r * r) continue;
+            const int u = x + dx, v = y + dy;
+            const bool there = u >= 0 && v >= 0 && u < g.w && v < g.h ? from[v * g.w + u] != 0 : false;
+            if (there == value) out[y * g.w + x] = value;
+          }
+    return out;
+  };
+  std::vector<char> ink(g.cover.size());
+  for (std::size_t k = 0; k < ink.size(); ++k) ink[k] = g.cover[k] >= 0.5;
+  const std::vector<char> closed = within(within(ink, true), false);
+  const std::vector<int> holes = number(g, pageOf(g));
+  std::vector<char> bay(ink.size());
+  for (std::size_t k = 0; k < bay.size(); ++k) bay[k] = closed[k] && !ink[k] && holes[k] == 0;
+  // Each bay a region of its own: none reaches the border once the rest of the page is set aside.
+  return number(g, bay);
+}
+
+// For each region, the page that shows through it in the plain glyph, and through the same pixels
+// of the edged one.
+std::vector<std::pair<double, double>> openAreas(const std::vector<int>& region, const Seen& plain,
+                                                 const Seen& edged) {
+  std::vector<std::pair<double, double>> out;
+  for (std::size_t k = 0; k < region.size(); ++k) {
+    if (region[k] == 0) continue;
+    if (out.size() < static_cast<std::size_t>(region[k])) out.resize(region[k]);
+    out[region[k] - 1].first += 1 - plain.cover[k];
+    out[region[k] - 1].second += 1 - edged.cover[k];
+  }
+  return out;
 }
 
 struct Set {
   const char* folder;
   std::string glyphs;
-  double smallest;  // the least scale a page shows the set at
+  double smallest;       // the least scale a page shows the set at
+  std::string withBays;  // those whose notches open to the page are to stay open too
 };
 
-TEST(GlyphEdges, EveryCounterStaysOpenAtTheSmallestSizeShown) {
-  Pictures edged, plain;
+// A title of every letter with a counter, printed as the pages print the instruction titles.
+constexpr const char* kTitleLetters = "a b d e g o p q A B D O P Q R 0 4 6 8 9 & bed dog pop";
+
+Pictures titles(bool edged) {
+  const fs::path dir = fs::temp_directory_path() / ("mirevo-glyph-titles-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "voice");
+  std::ofstream(dir / "voice" / "script.tsv") << "name\ttext\ntitle1\t" << kTitleLetters << "\n";
+  Paths p = systemPaths();
+  p.assets = dir;
+  Pictures out;
+  addTitles(p, out, edged);
+  fs::remove_all(dir);
+  return out;
+}
+
+TEST(GlyphEdges, EveryCounterAndBayStaysOpenAtTheSmallestSizeShown) {
+  Pictures edged = titles(true), plain = titles(false);
   addDigits(systemPaths(), edged);
   addDigits(systemPaths(), plain, false);
   addLetters(systemPaths(), edged);
   addLetters(systemPaths(), plain, false);
   const std::string letters = "abcdefghijklmnopqrstuvwxyz";
-  const Set sets[] = {{"imgs/number/small/", "0123456789", 0.31},
-                      {"imgs/number/large/", "0123456789", 0.4},
-                      {"imgs/letter/large/", letters, 0.35},
-                      {"imgs/letter/small/", letters, 0.5}};
-  int measured = 0;
+  const Set sets[] = {{"imgs/number/small/", "0123456789", 0.31, "35"},
+                      {"imgs/number/large/", "0123456789", 0.4, "35"},
+                      {"imgs/number/title/", "0123456789", 0.25, "35"},
+                      {"imgs/letter/large/", letters, 0.35, ""},
+                      {"imgs/letter/small/", letters, 0.5, ""}};
+  struct File {
+    std::string path;
+    double scale;
+    bool bays;
+  };
+  std::vector<File> files;
   for (const Set& set : sets)
-    for (char c : set.glyphs) {
-      const std::string path = set.folder + std::string(1, c) + ".png";
-      const auto [open, kept] =
-          openArea(seenAt(plain.at(path).draw(), set.smallest), seenAt(edged.at(path).draw(), set.smallest));
-      // A counter too small to show even without an edge has nothing to keep.
-      if (open < 1) continue;
-      ++measured;
-      EXPECT_GE(kept, kOpenShare * open)
-          << path << " at " << set.smallest << ": " << kept << " of " << open << " pixels of page still show";
-    }
-  // 4 6 8 9 0 in both sets; A B D O P Q R a b d e g o p q in the letters at least.
-  EXPECT_GE(measured, 20);
+    for (char c : set.glyphs)
+      files.push_back(
+          {set.folder + std::string(1, c) + ".png", set.smallest, set.withBays.find(c) != std::string::npos});
+  // Between the title's letters too, so that neighbours do not merge.
+  files.push_back({"imgs/title/title1.png", 1.0, true});
+  int counters = 0, bayCount = 0;
+  for (const auto& [path, scale, withBays] : files) {
+    const Seen p = seenAt(plain.at(path).draw(), scale), e = seenAt(edged.at(path).draw(), scale);
+    // The bays narrower than a line's width on either side and a pixel of page between.
+    for (const bool bay : {false, true})
+      for (const auto& [open, kept] : openAreas(!bay       ? number(p, pageOf(p))
+                                                : withBays ? bays(p, 2.5)
+                                                           : std::vector<int>{},
+                                                p, e)) {
+        // A counter too small to show even without an edge has nothing to keep; a bay of fewer
+        // than three pixels is the corner where two strokes meet, not a notch a child sees.
+        if (open < (bay ? 3 : 1)) continue;
+        ++(bay ? bayCount : counters);
+        EXPECT_GE(kept, kOpenShare * open) << path << " at " << scale << ": " << kept << " of " << open
+                                           << " pixels of page still show in a " << (bay ? "bay" : "counter");
+      }
+  }
+  // 4 6 8 9 0 in three sets, A B D O P Q R a b d e g o p q, and the title's own.
+  EXPECT_GE(counters, 40);
+  // The two notches of 3 and of 5 in each set of digits, and those between the title's letters.
+  EXPECT_GE(bayCount, 12);
 }
 
 TEST(GlyphEdges, EqualsKeepsTwoBarsAtTheSmallestSizeShown) {

@@ -175,6 +175,48 @@ std::vector<float> halfWidths(const std::vector<char>& body, int w, int h, doubl
   return out;
 }
 
+// For a glyph, each hole it closes in (the counter of a 6, the eye of an e, the triangle of a 4)
+// takes one even line: the whole line where the hole keeps kClearShare of its page with it, else
+// the widest that keeps that share, and none where that is under half the line, since a thinner
+// line round a small hole reads as a scratch. `label` numbers the holes from 1 (0: not a hole);
+// the result is each hole's reach, -1 for none.
+constexpr double kClearShare = 0.5;
+
+// In a glyph's open notches the line, which alone parts its white body from the page, gives way a
+// little less than a picture's edge does: it keeps most of a bay open and still reads.
+constexpr double kGlyphNotchShare = 0.4;
+std::vector<float> glyphHoleReach(const Cover& c, const std::vector<char>& holes,
+                                  const std::vector<float>& toBody, double fullReach,
+                                  std::vector<int>& label) {
+  label.assign(c.a.size(), 0);
+  std::vector<float> reach{-1};
+  std::vector<std::size_t> todo;
+  std::vector<float> depths;
+  for (std::size_t start = 0; start < holes.size(); ++start) {
+    if (!holes[start] || label[start]) continue;
+    const int id = static_cast<int>(reach.size());
+    depths.clear();
+    todo.push_back(start), label[start] = id;
+    while (!todo.empty()) {
+      const std::size_t k = todo.back();
+      todo.pop_back();
+      depths.push_back(std::sqrt(toBody[k]));
+      const int x = static_cast<int>(k % c.w), y = static_cast<int>(k / c.w);
+      for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
+        if (c.in(x + dx, y + dy))
+          if (const std::size_t n = c.at(x + dx, y + dy); holes[n] && !label[n])
+            label[n] = id, todo.push_back(n);
+    }
+    // The page a line of reach r leaves open is that deeper than r (and half a pixel of fringe).
+    std::sort(depths.begin(), depths.end());
+    const auto keep = static_cast<std::size_t>(std::ceil(kClearShare * static_cast<double>(depths.size())));
+    const double deepest = keep == 0 ? 0 : depths[depths.size() - keep] - 0.5;
+    const double r = std::min(fullReach, deepest);
+    reach.push_back(r >= fullReach / 2 && r >= 1 ? static_cast<float>(r) : -1.0f);
+  }
+  return reach;
+}
+
 }  // namespace
 
 void addEdge(const Surface& s, const Edge& edge) {
@@ -205,15 +247,16 @@ void addEdge(const Surface& s, const Edge& edge) {
   }
   const std::vector<float> toBody = squaredDistance(solid, c.w, c.h);
   const auto nearest2 = static_cast<float>((fullReach + 2) * (fullReach + 2));
-  // An item that is its own band (a digit, a letter) keeps its line whole in its open notches: they
-  // are the glyph's shape, and the line alone is thin enough not to fill them.
+  for (std::size_t k = 0; k < near.size(); ++k) near[k] = !solid[k] && toBody[k] <= nearest2;
+  const std::vector<float> halfWidth = halfWidths(solid, c.w, c.h, widest, near);
+  // An item that is its own band (a digit, a letter) gives each of its holes one even line.
   const bool glyph = fullBand <= 0;
-  for (std::size_t k = 0; k < near.size(); ++k)
-    near[k] = !solid[k] && toBody[k] <= nearest2 && (!glyph || holes[k]);
-  std::vector<float> halfWidth = halfWidths(solid, c.w, c.h, widest, near);
-  if (glyph)
-    for (std::size_t k = 0; k < halfWidth.size(); ++k)
-      if (!holes[k]) halfWidth[k] = static_cast<float>(widest);
+  std::vector<int> holeLabel;
+  const std::vector<float> holeReach =
+      glyph ? glyphHoleReach(c, holes, toBody, fullReach, holeLabel) : std::vector<float>{};
+  if (!glyph) holeLabel.assign(c.a.size(), 0);
+  // The hole a pixel of the rim borders (0: the page outside), and the one a pixel lies in.
+  std::vector<int> side(c.a.size(), 0);
   // Each point of the contour gives the edge its own reach: wherever the page before it is narrow
   // (in a hole, between two legs, in a notch), no farther than a share of the page's half-width
   // there, so that the page keeps most of its opening. The edge is all the page within its point's
@@ -229,12 +272,15 @@ void addEdge(const Surface& s, const Edge& edge) {
       if (!solid[k]) continue;
       float open = -1;
       for (const std::size_t n : {k - 1, k + 1, k - c.w, k + c.w})
-        if (!solid[n]) open = std::max(open, halfWidth[n]);
+        if (!solid[n]) open = std::max(open, halfWidth[n]), side[k] = std::max(side[k], holeLabel[n]);
       if (open < 0) continue;
       rim[k] = 1;
       // An edge narrower than a pixel would be a hairline that reads as a scratch: none.
-      const double reach = std::min(fullReach, kHoleShare * open);
-      if (reach >= 1) reachFrom[k] = static_cast<float>(reach);
+      const double reach = std::min(fullReach, (glyph ? kGlyphNotchShare : kHoleShare) * open);
+      if (glyph && side[k] > 0)
+        reachFrom[k] = holeReach[side[k]];
+      else if (reach >= 1)
+        reachFrom[k] = static_cast<float>(reach);
       inset[k] = static_cast<float>(0.5 * (body.a[k] - kSilhouette) / (1 - kSilhouette));
     }
   const double fullLine = edge.line * kPixelsPerUnit;
@@ -245,11 +291,15 @@ void addEdge(const Surface& s, const Edge& edge) {
   };
   auto edgeAt = [&](int gx, int gy, double ownDistance) {
     Under u;
+    // A glyph's hole takes its line from its own contour only, not from the outside's through a
+    // thin stroke, and the page outside none from a hole's.
+    const std::size_t own = c.at(gx, gy);
+    const int region = solid[own] ? side[own] : holeLabel[own];
     for (const Offset& o : offsets) {
       if (o.d - 0.5 > fullReach + 0.5) break;
       const std::size_t k = c.at(gx + o.dx, gy + o.dy);
       const float reach = reachFrom[k];
-      if (reach < 0) continue;
+      if (reach < 0 || (glyph && side[k] != region)) continue;
       double dd = std::max(0.0, static_cast<double>(o.d - inset[k]));
       if (o.d < 1.5) dd = std::min(dd, ownDistance);
       u.all = std::max(u.all, std::clamp(reach - dd + 0.5, 0.0, 1.0));

@@ -14,7 +14,7 @@ namespace bake::rules {
 // `edged` false: the same glyphs, at the same size and place, without their edge (to measure by).
 void addDigits(const Paths& paths, Pictures& out, bool edged = true);
 void addLetters(const Paths& paths, Pictures& out, bool edged = true);
-void addTitles(const Paths& paths, Pictures& out);
+void addTitles(const Paths& paths, Pictures& out, bool edged = true);
 void addEmoji(const Paths& paths, Pictures& out);
 void addTrace(const Paths& paths, Pictures& out);
 void addShapes(const Paths& paths, Pictures& out);

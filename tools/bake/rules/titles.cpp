@@ -4,13 +4,18 @@
 // number are printed here too, as the title is, so that they read as one sentence with it.
 #include <fstream>
 
+#include "../edge.hpp"
 #include "rules.hpp"
 #include "sources/imgs.hpp"
 
 namespace bake::rules {
 namespace {
 
-constexpr double kMaxWidth = 510, kHeight = 46, kOutline = 3.5, kPad = kOutline + 2;
+// Titles are seen at their own size: the edge's line alone goes round the cream letters, as round
+// the other letters, so that their eyes stay open and neighbours do not merge.
+constexpr double kOutline = edgeSeen(1, 1, false).line;
+// The room round the letters and their edge, which sets the letters' size within the height.
+constexpr double kMaxWidth = 510, kHeight = 46, kPad = 5.5;
 constexpr Rgb kCream{1.0, 0.93, 0.62};
 // Where the number's centre stands, right of the picture's middle, and above its centre.
 constexpr double kGapOffset = 110, kNumberRise = 5;
@@ -28,7 +33,8 @@ std::map<std::string, std::string> readScript(const fs::path& file) {
   return lines;
 }
 
-// A bold outline closes the gaps between words: print each gap twice as wide.
+// The words of a title stand well apart, so that a child sees each as one: each gap is printed
+// twice as wide.
 std::string widenGaps(const std::string& s) {
   std::string out;
   for (char c : s) out += c == ' ' ? std::string("  ") : std::string(1, c);
@@ -50,18 +56,19 @@ double numberGap(double size) {
 
 // A digit (or "?" or ":") of the number in a title's gap: the title's size, colours and outline,
 // its baseline on the title's baseline once the page has set it kNumberRise above the title's centre.
-Picture titleDigit(const Paths& paths, const std::string& text, const SetFit& fit) {
+Picture titleDigit(const Paths& paths, const std::string& text, const SetFit& fit, bool edged) {
   const double k = kDigitScale;
-  const TextStyle st{fit.size * k, kOutline * k, kWhite, kCream, kInk};
+  const TextStyle st{fit.size * k, 0, kWhite, kCream, kInk};
   double widest = 0;
   for (char c = '0'; c <= '9'; ++c) widest = std::max(widest, measure(std::string(1, c), fit.size).w);
   const double w = (widest + 2 * kPad) * k, h = kHeight * k;
   const double baseline = (fit.baseline + kNumberRise) * k;
-  return Picture{{paths.font}, "title digit v1|" + text, [=] {
+  return Picture{{paths.font}, "title digit v2|" + text + (edged ? "" : "|plain"), [=] {
                    Surface s = newSurface(w, h);
                    Context cr = unitContext(s);
                    const Ink ink = measure(text, st.size);
                    drawText(cr.get(), text, w / 2 - (ink.x + ink.w / 2), baseline, st);
+                   if (edged) addEdge(s, Edge{0, kOutline * k});
                    return s;
                  }};
 }
@@ -74,7 +81,7 @@ std::string trim(std::string s) {
 
 }  // namespace
 
-void addTitles(const Paths& paths, Pictures& out) {
+void addTitles(const Paths& paths, Pictures& out, bool edged) {
   if (!fs::exists(paths.script())) return;
   const auto script = readScript(paths.script());
   const SetFit fit = fitSet({"Hdgjpqy'"}, kHeight, 1000, kPad);
@@ -84,8 +91,9 @@ void addTitles(const Paths& paths, Pictures& out) {
     if (it == script.end()) continue;
     const std::string text = widenGaps(it->second);
     offer(out, path,
-          Picture{{paths.font}, "title v2|" + text, [text, fit] {
-                    TextStyle st{fit.size, kOutline, kWhite, kCream, kInk};
+          Picture{{paths.font}, "title v3|" + text + (edged ? "" : "|plain"), [text, fit, edged] {
+                    // The edge goes round the plain letters once they are printed.
+                    TextStyle st{fit.size, 0, kWhite, kCream, kInk};
                     const auto blank = text.find('_');
                     if (blank == std::string::npos) {
                       Ink ink = measure(text, st.size);
@@ -100,6 +108,7 @@ void addTitles(const Paths& paths, Pictures& out) {
                       Surface s = newSurface(w, kHeight);
                       Context cr = unitContext(s);
                       drawText(cr.get(), text, kPad - ink.x, baseline, st);
+                      if (edged) addEdge(s, Edge{0, kOutline});
                       return s;
                     }
                     const double gap = numberGap(st.size);
@@ -117,13 +126,14 @@ void addTitles(const Paths& paths, Pictures& out) {
                     Context cr = unitContext(s);
                     drawText(cr.get(), left, gapCentre - side - (l.x + l.w), fit.baseline, st);
                     drawText(cr.get(), right, gapCentre + side - r.x, fit.baseline, st);
+                    if (edged) addEdge(s, Edge{0, kOutline});
                     return s;
                   }});
   }
   const mirevo::DigitSet& digits = imgs.titlenum;
-  for (int d = 0; d < 10; ++d) offer(out, digits[d], titleDigit(paths, std::to_string(d), fit));
-  offer(out, digits.hoi, titleDigit(paths, "?", fit));
-  offer(out, digits.haicham, titleDigit(paths, ":", fit));
+  for (int d = 0; d < 10; ++d) offer(out, digits[d], titleDigit(paths, std::to_string(d), fit, edged));
+  offer(out, digits.hoi, titleDigit(paths, "?", fit, edged));
+  offer(out, digits.haicham, titleDigit(paths, ":", fit, edged));
 }
 
 }  // namespace bake::rules
