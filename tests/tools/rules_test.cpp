@@ -239,5 +239,22 @@ TEST(RuleMade, TheEdgeThinsInNarrowGapsAndUnderliesAFaintGlow) {
   EXPECT_GT(glow & 0xff, 200u);
 }
 
+// A wide pocket behind a narrow mouth (between a trunk and a leg) is shut off when the mouth fills
+// with band: the band fills the pocket too, rather than the page showing there ringed by an edge of
+// its own, as a hole the picture does not have.
+TEST(RuleMade, APocketBehindANarrowMouthFillsWithBand) {
+  // A body on a leg, a trunk hanging at its left whose foot reaches within 3 units of the leg.
+  const Surface s = renderSvg(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
+      R"(<rect x="30" y="40" width="80" height="40" fill="#c04020"/><rect x="40" y="80" width="14" height="40" fill="#c04020"/>)"
+      R"(<rect x="10" y="40" width="20" height="8" fill="#c04020"/><rect x="10" y="40" width="8" height="82" fill="#c04020"/>)"
+      R"(<rect x="10" y="114" width="27" height="8" fill="#c04020"/></svg>)",
+      "pocket");
+  addEdge(s, pictureEdge("imgs/vocabulary/yak.png"));
+  const uint32_t inside = pixel(s, 28 * 2, 96 * 2);
+  EXPECT_EQ(inside >> 24, 255u);
+  EXPECT_GT(inside & 0xff, 200u);
+}
+
 }  // namespace
 }  // namespace bake::rules

@@ -152,6 +152,26 @@ std::vector<char> notches(const Cover& c, const std::vector<char>& holes, double
     if (static_cast<double>(pocket.size()) <= reach * reach)
       for (const std::size_t k : pocket) out[k] = 1;
   }
+  // A pocket that the filled notches shut off from the page (between a trunk and a leg, where only
+  // the gap's mouth is narrow) would show the page ringed by an edge of its own, as a hole the item
+  // does not have: it is filled too.
+  std::vector<char> reached(c.a.size(), 0);
+  auto visit = [&](int x, int y) {
+    if (!c.in(x, y)) return;
+    const std::size_t k = c.at(x, y);
+    if (reached[k] || c.a[k] >= kSilhouette || out[k]) return;
+    reached[k] = 1, todo.push_back(k);
+  };
+  for (int x = 0; x < c.w; ++x) visit(x, 0), visit(x, c.h - 1);
+  for (int y = 0; y < c.h; ++y) visit(0, y), visit(c.w - 1, y);
+  while (!todo.empty()) {
+    const std::size_t k = todo.back();
+    todo.pop_back();
+    const int x = static_cast<int>(k % c.w), y = static_cast<int>(k / c.w);
+    visit(x - 1, y), visit(x + 1, y), visit(x, y - 1), visit(x, y + 1);
+  }
+  for (std::size_t k = 0; k < out.size(); ++k)
+    if (c.a[k] < kSilhouette && !holes[k] && !reached[k]) out[k] = 1;
   return out;
 }
 
