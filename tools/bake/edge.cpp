@@ -90,13 +90,15 @@ std::vector<float> squaredDistance(const std::vector<char>& marked, int w, int h
   return d;
 }
 
-// The pixels of the page that the item closes in (holes: not joined to the grid's border).
-std::vector<char> enclosed(const Cover& c) {
+// The pixels of the page joined to the grid's border through the page, not crossing the item nor
+// what is `closed` (none when it is empty).
+std::vector<char> joinedToBorder(const Cover& c, const std::vector<char>& closed = {}) {
   std::vector<char> open(c.a.size(), 0);
   std::vector<std::size_t> todo;
   auto visit = [&](int x, int y) {
     if (!c.in(x, y) || c.solid(x, y)) return;
-    if (const std::size_t k = c.at(x, y); !open[k]) open[k] = 1, todo.push_back(k);
+    if (const std::size_t k = c.at(x, y); !open[k] && (closed.empty() || !closed[k]))
+      open[k] = 1, todo.push_back(k);
   };
   for (int x = 0; x < c.w; ++x) visit(x, 0), visit(x, c.h - 1);
   for (int y = 0; y < c.h; ++y) visit(0, y), visit(c.w - 1, y);
@@ -106,6 +108,12 @@ std::vector<char> enclosed(const Cover& c) {
     const int x = static_cast<int>(k % c.w), y = static_cast<int>(k / c.w);
     visit(x - 1, y), visit(x + 1, y), visit(x, y - 1), visit(x, y + 1);
   }
+  return open;
+}
+
+// The pixels of the page that the item closes in (holes: not joined to the grid's border).
+std::vector<char> enclosed(const Cover& c) {
+  const std::vector<char> open = joinedToBorder(c);
   std::vector<char> out(c.a.size());
   for (std::size_t k = 0; k < out.size(); ++k) out[k] = !open[k] && c.a[k] < kSilhouette;
   return out;
@@ -155,21 +163,7 @@ std::vector<char> notches(const Cover& c, const std::vector<char>& holes, double
   // A pocket that the filled notches shut off from the page (between a trunk and a leg, where only
   // the gap's mouth is narrow) would show the page ringed by an edge of its own, as a hole the item
   // does not have: it is filled too.
-  std::vector<char> reached(c.a.size(), 0);
-  auto visit = [&](int x, int y) {
-    if (!c.in(x, y)) return;
-    const std::size_t k = c.at(x, y);
-    if (reached[k] || c.a[k] >= kSilhouette || out[k]) return;
-    reached[k] = 1, todo.push_back(k);
-  };
-  for (int x = 0; x < c.w; ++x) visit(x, 0), visit(x, c.h - 1);
-  for (int y = 0; y < c.h; ++y) visit(0, y), visit(c.w - 1, y);
-  while (!todo.empty()) {
-    const std::size_t k = todo.back();
-    todo.pop_back();
-    const int x = static_cast<int>(k % c.w), y = static_cast<int>(k / c.w);
-    visit(x - 1, y), visit(x + 1, y), visit(x, y - 1), visit(x, y + 1);
-  }
+  const std::vector<char> reached = joinedToBorder(c, out);
   for (std::size_t k = 0; k < out.size(); ++k)
     if (c.a[k] < kSilhouette && !holes[k] && !reached[k]) out[k] = 1;
   return out;
