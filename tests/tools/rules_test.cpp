@@ -256,5 +256,49 @@ TEST(RuleMade, APocketBehindANarrowMouthFillsWithBand) {
   EXPECT_GT(inside & 0xff, 200u);
 }
 
+// Two short legs whose feet come close: the edges of the feet meet over the page between the legs,
+// and the speck of page they close round is band, not the page ringed by a line of its own (it
+// was, between a giraffe's hind legs and between a cake's candle flames).
+TEST(RuleMade, ASpeckOfPageTheEdgesCloseRoundIsBand) {
+  const Surface s = renderSvg(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
+      R"(<rect x="30" y="50" width="80" height="50" fill="#c04020"/>)"
+      R"(<rect x="50" y="100" width="10" height="5" fill="#c04020"/><rect x="68" y="100" width="10" height="5" fill="#c04020"/>)"
+      R"(<rect x="44" y="105" width="17" height="8" rx="3" fill="#c04020"/>)"
+      R"(<rect x="67" y="105" width="17" height="8" rx="3" fill="#c04020"/></svg>)",
+      "feet");
+  const Edge edge = pictureEdge("imgs/vocabulary/yak.png");
+  addEdge(s, edge);
+  // Between the legs: band, opaque and light.
+  const uint32_t speck = pixel(s, 64 * 2, 102 * 2);
+  EXPECT_EQ(speck >> 24, 255u);
+  EXPECT_GT(speck & 0xff, 200u);
+  // The line still runs round the outside, under the feet.
+  const uint32_t ink = pixel(s, 52 * 2, static_cast<int>((113 + edge.band + edge.line / 2) * 2));
+  EXPECT_EQ(ink >> 24, 255u);
+  EXPECT_LT(ink & 0xff, 40u);
+}
+
+// A library picture's glow, a shape whose gradient fades out to nothing, is left out; its other
+// shapes are drawn.
+TEST(RuleMade, ALibraryPicturesGlowIsLeftOut) {
+  const fs::path dir = fs::temp_directory_path() / ("mirevo-glow-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "@iconify-json/noto");
+  std::ofstream(dir / "@iconify-json/noto/icons.json")
+      << R"({"icons": {"birthday-cake": {"body":)"
+      << R"( "<radialGradient id=\"g\" cx=\"64\" cy=\"30\" r=\"30\" gradientUnits=\"userSpaceOnUse\">)"
+      << R"(<stop offset=\"0\" stop-color=\"#ffe265\" stop-opacity=\".7\"/>)"
+      << R"(<stop offset=\"1\" stop-color=\"#fff\" stop-opacity=\"0\"/></radialGradient>)"
+      << R"(<path fill=\"url(#g)\" d=\"M34 0h60v60h-60z\"/><path fill=\"#f00\" d=\"M40 70h48v40h-48z\"/>"}}})";
+  Paths p = systemPaths();
+  p.nodeModules = dir;
+  Pictures out;
+  addEmoji(p, out);
+  const Surface cake = out.at("imgs/vocabulary/cake.png").draw();
+  EXPECT_EQ(pixel(cake, 140, 60) >> 24, 0u);     // where the glow was
+  EXPECT_EQ(pixel(cake, 140, 200) >> 24, 255u);  // the cake itself
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace bake::rules

@@ -231,6 +231,49 @@ std::vector<float> glyphHoleReach(const Cover& c, const std::vector<char>& holes
   return reach;
 }
 
+// How much of a pixel the edge covers, and how much of that is band.
+struct Under {
+  double all = 0, band = 0;
+};
+
+// Where the edges of parts close together meet (three candle flames, two hooves) they may close round
+// a speck of the page, which shows there ringed by a line of its own. A die-cut sticker has no such
+// hole: the speck, and the line round it, are band. Specks no larger than a square of the edge's
+// reach; a wider pocket (the page between two legs) stays open.
+void bandOverSpecks(const Cover& c, const std::vector<char>& solid, const std::vector<char>& holes,
+                    std::vector<Under>& edgeOf, double reach, double line) {
+  Cover page = c;  // the page the edge leaves showing counts as open; the rest as shut
+  for (std::size_t k = 0; k < page.a.size(); ++k) page.a[k] = solid[k] || edgeOf[k].all >= 0.5 ? 1.0f : 0.0f;
+  const std::vector<char> outside = joinedToBorder(page);
+  std::vector<char> speck(c.a.size(), 0), seen(c.a.size(), 0);
+  std::vector<std::size_t> todo, part;
+  for (std::size_t start = 0; start < c.a.size(); ++start) {
+    if (page.a[start] > 0 || outside[start] || holes[start] || seen[start]) continue;
+    part.clear();
+    todo.push_back(start), seen[start] = 1;
+    while (!todo.empty()) {
+      const std::size_t k = todo.back();
+      todo.pop_back();
+      part.push_back(k);
+      const int x = static_cast<int>(k % c.w), y = static_cast<int>(k / c.w);
+      for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
+        if (c.in(x + dx, y + dy))
+          if (const std::size_t n = c.at(x + dx, y + dy); page.a[n] == 0 && !outside[n] && !seen[n])
+            seen[n] = 1, todo.push_back(n);
+    }
+    if (static_cast<double>(part.size()) <= reach * reach)
+      for (const std::size_t k : part) speck[k] = 1;
+  }
+  // The edge nearer a speck than the open page outside is band: the line stays only round the outside.
+  std::vector<char> open(c.a.size());
+  for (std::size_t k = 0; k < open.size(); ++k) open[k] = outside[k] && page.a[k] == 0;
+  const std::vector<float> toSpeck = squaredDistance(speck, c.w, c.h),
+                           toOpen = squaredDistance(open, c.w, c.h);
+  const auto near2 = static_cast<float>((line + 1) * (line + 1));
+  for (std::size_t k = 0; k < edgeOf.size(); ++k)
+    if (speck[k] || (edgeOf[k].all > 0 && toSpeck[k] <= near2 && toSpeck[k] < toOpen[k])) edgeOf[k] = {1, 1};
+}
+
 }  // namespace
 
 void addEdge(const Surface& s, const Edge& edge) {
@@ -299,10 +342,6 @@ void addEdge(const Surface& s, const Edge& edge) {
     }
   const double fullLine = edge.line * kPixelsPerUnit;
   const std::vector<Offset> offsets = window(static_cast<int>(std::ceil(fullReach)) + 2);
-  // How much of the pixel the edge covers, and how much of that is band.
-  struct Under {
-    double all = 0, band = 0;
-  };
   auto edgeAt = [&](int gx, int gy, double ownDistance) {
     Under u;
     // A glyph's hole takes its line from its own contour only, not from the outside's through a
@@ -324,28 +363,33 @@ void addEdge(const Surface& s, const Edge& edge) {
     return u;
   };
 
-  std::vector<uint32_t> under(static_cast<std::size_t>(w) * h);
+  std::vector<Under> edgeOf(c.a.size());
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const int gx = x + pad, gy = y + pad;
       const std::size_t k = c.at(gx, gy);
       const float a = c.a[k];
       if (a >= 1.0f) continue;
-      Under u;
+      Under& u = edgeOf[k];
       if (filled[k] || (solid[k] && !rim[k] && a < kFaint)) {
         // A filled notch is band all through, and so is a faint part well inside the item.
         u = {1, 1};
       } else if (solid[k]) {
         // The silhouette's rim takes the edge beneath, so that no page shows between the two.
-        if (reachFrom[k] < 0) continue;
-        u = edgeAt(gx, gy, 0);
-      } else {
-        if (toBody[k] > nearest2) continue;
+        if (reachFrom[k] >= 0) u = edgeAt(gx, gy, 0);
+      } else if (toBody[k] <= nearest2) {
         // A pixel of the fringe lies nearer the contour than its cover tells.
         u = edgeAt(gx, gy, a > 0 ? 0.5 * (kSilhouette - a) / kSilhouette : fullReach + 1);
       }
-      if (u.all <= 0) continue;
       u.band = std::min(u.band, u.all);
+    }
+  if (!glyph) bandOverSpecks(c, solid, holes, edgeOf, fullReach, fullLine);
+
+  std::vector<uint32_t> under(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const Under& u = edgeOf[c.at(x + pad, y + pad)];
+      if (u.all <= 0) continue;
       const double level[3] = {kInk.b, kInk.g, kInk.r};
       uint32_t e = static_cast<uint32_t>(std::lround(255 * u.all)) << 24;
       for (int i = 0; i < 3; ++i)

@@ -2,6 +2,7 @@
 // picture is one icon, placed in its square.
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "../svg.hpp"
@@ -62,6 +63,20 @@ const std::vector<Entry>& table() {
   return t;
 }
 
+// A glow (the candles' on the cake) is a shape whose gradient fades out to nothing. It is left out:
+// with the edge round it, it would print as a pale cloud on the band, and over the page it would
+// tint the page round the item.
+std::string withoutGlows(std::string body) {
+  static const std::regex gradient(R"re(<(radial|linear)Gradient id="([^"]+)"[^>]*>(.*?)</\1Gradient>)re");
+  static const std::regex fadesOut(R"re(stop-opacity="0"/>$)re");
+  std::vector<std::string> glows;
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), gradient); it != std::sregex_iterator(); ++it)
+    if (std::regex_search((*it)[3].str(), fadesOut)) glows.push_back((*it)[2].str());
+  for (const std::string& id : glows)
+    body = std::regex_replace(body, std::regex("<path fill=\"url\\(#" + id + "\\)\"[^>]*/>"), "");
+  return body;
+}
+
 }  // namespace
 
 void addEmoji(const Paths& paths, Pictures& out) {
@@ -72,7 +87,7 @@ void addEmoji(const Paths& paths, Pictures& out) {
   auto library = std::make_shared<IconLibrary>(paths.icons());
   for (const Entry& e : table()) {
     std::ostringstream recipe;
-    recipe << "emoji v1|" << e.size;
+    recipe << "emoji v2|" << e.size;
     for (const Part& p : e.parts) recipe << "|" << p.icon << "@" << p.transform;
     offer(out, e.path, Picture{{paths.icons()}, recipe.str(), [library, e, icons = paths.icons()] {
                                  std::ostringstream svg;
@@ -80,8 +95,8 @@ void addEmoji(const Paths& paths, Pictures& out) {
                                         "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
                                      << e.size << "\" height=\"" << e.size << "\" viewBox=\"0 0 128 128\">";
                                  for (const Part& p : e.parts)
-                                   svg << "<g transform=\"" << p.transform << "\">" << library->body(p.icon)
-                                       << "</g>";
+                                   svg << "<g transform=\"" << p.transform << "\">"
+                                       << withoutGlows(library->body(p.icon)) << "</g>";
                                  svg << "</svg>";
                                  return renderSvg(svg.str(), icons);
                                }});
