@@ -211,11 +211,13 @@ TEST(RuleMade, PicturesAlsoDrawnSmallGetASmallCopyWithAWiderEdge) {
 // them; the notches of a ragged fringe fill with band; a glow's faint fade lies on the band, not on
 // the page.
 TEST(RuleMade, TheEdgeThinsInNarrowGapsAndUnderliesAFaintGlow) {
-  // A body on two legs 12 units apart, a faint glow on top, and a fringe of hair at its side.
+  // A body on two legs 12 units apart and two thin ones 4 apart, a faint glow on top, and a fringe of hair at
+  // its side.
   const Surface s = renderSvg(
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
       R"(<rect x="30" y="40" width="80" height="40" fill="#c04020"/>)"
       R"(<rect x="40" y="80" width="14" height="40" fill="#c04020"/><rect x="66" y="80" width="14" height="40" fill="#c04020"/>)"
+      R"(<rect x="86" y="80" width="6" height="30" fill="#c04020"/><rect x="96" y="80" width="6" height="30" fill="#c04020"/>)"
       R"(<ellipse cx="70" cy="28" rx="24" ry="12" fill="#fff0a0" fill-opacity="0.3"/>)"
       R"(<path d="M110 44h10v2h-10zM110 48h10v2h-10zM110 52h10v2h-10zM110 56h10v2h-10zM110 60h10v2h-10zM110 64h10v2h-10z" fill="#c04020"/></svg>)",
       "legs");
@@ -229,6 +231,8 @@ TEST(RuleMade, TheEdgeThinsInNarrowGapsAndUnderliesAFaintGlow) {
   EXPECT_EQ(alpha(54 + edge.reach() - 0.5, 110), 0u);
   EXPECT_EQ(alpha(54.5, 110), 255u);
   EXPECT_EQ(alpha(60, 110), 0u);
+  // Two thin legs 4 units apart, a bee's, say: the page shows between them too, not band.
+  EXPECT_EQ(alpha(94, 100), 0u);
   // Between the strands of hair, narrower than the band, the band fills in: a smooth edge, not a comb.
   const uint32_t strands = pixel(s, 111 * 2, 55 * 2);
   EXPECT_EQ(strands >> 24, 255u);

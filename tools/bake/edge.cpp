@@ -134,12 +134,14 @@ std::vector<char> closedBy(const Cover& c, const std::vector<char>& holes, doubl
 }
 
 // The notches of the open page that would carry the edge's every tooth (between strands of ragged
-// hair, say): the band fills them, as a sticker's cut passes over them. Those narrower than the
-// band, and the small pockets the whole edge would close over (no larger than a square of its
-// reach), but not a long gap such as that between two legs.
+// hair, say): the band fills them, as a sticker's cut passes over them. Those up to this share of
+// the band's width across (at twice it, the fill ran out along the gaps between a bee's legs, a
+// peacock's and a turkey's toes, and joined them), and the small pockets the whole edge would close
+// over (no larger than a square of its reach), but not a long gap such as that between two legs.
+constexpr double kNotchShare = 1.2;
 std::vector<char> notches(const Cover& c, const std::vector<char>& holes, double band, double reach) {
   if (band < 1) return std::vector<char>(c.a.size(), 0);
-  std::vector<char> out = closedBy(c, holes, band);
+  std::vector<char> out = closedBy(c, holes, kNotchShare * band / 2);
   const std::vector<char> pockets = closedBy(c, holes, reach);
   std::vector<char> seen(c.a.size(), 0);
   std::vector<std::size_t> todo, pocket;
