@@ -207,6 +207,28 @@ TEST(RuleMade, PicturesAlsoDrawnSmallGetASmallCopyWithAWiderEdge) {
   fs::remove_all(dir);
 }
 
+// A shape is drawn whole on some pages and at a tenth of its size on others: the file carries an
+// edge for the large uses and its small copy one for the small, the line of each as wide on the
+// stage where it is seen.
+TEST(RuleMade, ShapesGetASmallCopyWithAWiderEdge) {
+  Pictures out;
+  addShapes(systemPaths(), out);
+  ASSERT_TRUE(out.count("imgs/shape/small/square.png"));
+  // The dark pixels along the middle row, left of the middle.
+  const auto line = [](const Surface& s) {
+    int dark = 0;
+    for (int x = 0; x < 184; ++x) {
+      const uint32_t c = pixel(s, x, 184);
+      dark += (c >> 24) > 200 && (c & 0xff) < 80;
+    }
+    return dark;
+  };
+  const int large = line(out.at("imgs/shape/square.png").draw());
+  const int small = line(out.at("imgs/shape/small/square.png").draw());
+  EXPECT_NEAR(large, edgeSeen(0.75, 0.55, true).line * kPixelsPerUnit, 1.5);
+  EXPECT_NEAR(small, edgeSeen(0.3, 0.2, true).line * kPixelsPerUnit, 1.5);
+}
+
 // Between two legs, where the page is narrow, the edge thins, so that the page still shows between
 // them; the notches of a ragged fringe fill with band; a glow's faint fade lies on the band, not on
 // the page.

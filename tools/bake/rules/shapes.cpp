@@ -6,19 +6,23 @@
 
 #include "../edge.hpp"
 #include "rules.hpp"
+#include "sources/imgs.hpp"
 
 namespace bake::rules {
 namespace {
 
 constexpr double kCanvas = 184, kMid = kCanvas / 2;
-// Shapes are seen from a fifth of their size (the disc of a fruit number) to half
-// (the shapes to sort, the discs of the answer panel); mostly at about 0.3, the discs on fruit and
-// pictures, where the band must part the disc from a dark panel.
-constexpr Edge kEdge = edgeSeen(0.3, 0.2, true);
+// Shapes are seen from a tenth of their size (the disc of a fruit number) to the whole (the shape to
+// spell, a counting box). Under 0.55 they are drawn from a small copy (mirevo::smallCopyOf), its edge
+// for about 0.3, the discs on fruit and pictures, where the band must part the disc from a dark
+// panel; over it from the file itself, its edge for 0.55 to the whole, mostly three quarters.
+constexpr Edge kSmallEdge = edgeSeen(0.3, 0.2, true);
+constexpr Edge kLargeEdge = edgeSeen(0.75, 0.55, true);
 constexpr double kShadow = 3;  // how far the shadow falls, down
 
-// The bodies are shrunk about the centre so that the edge and the shadow stay on the canvas.
-constexpr double kReach = kMid - 1 - kShadow - kEdge.reach();
+// The bodies are shrunk about the centre so that the wider edge and the shadow stay on the canvas:
+// both copies draw the body at one size, so that the upper layer fits either.
+constexpr double kReach = kMid - 1 - kShadow - kSmallEdge.reach();
 
 using Polygon = std::vector<std::pair<double, double>>;  // empty: the circle
 
@@ -67,10 +71,10 @@ std::string describe(const Polygon& p) {
   return s.str();
 }
 
-Picture lower(const Polygon& p) {
+Picture lower(const Polygon& p, const Edge& edge) {
   std::ostringstream recipe;
-  recipe << "shape lower v6|" << kEdge.band << "|" << kEdge.line << "|" << describe(p);
-  return Picture{{}, recipe.str(), [p] {
+  recipe << "shape lower v7|" << edge.band << "|" << edge.line << "|" << describe(p);
+  return Picture{{}, recipe.str(), [p, edge] {
                    Surface s = newSurface(kCanvas, kCanvas);
                    Context c = unitContext(s);
                    cairo_t* cr = c.get();
@@ -78,7 +82,7 @@ Picture lower(const Polygon& p) {
                    // Strokes are centred on the outline: each shows half its width outside the body.
                    outline(cr, p, kShadow);
                    cairo_set_source_rgba(cr, 0, 0, 0, 0.16);
-                   cairo_set_line_width(cr, 2 * kEdge.reach());
+                   cairo_set_line_width(cr, 2 * edge.reach());
                    cairo_stroke_preserve(cr);
                    cairo_fill(cr);
                    outline(cr, p);
@@ -87,7 +91,7 @@ Picture lower(const Polygon& p) {
                    cairo_fill(cr);
                    outline(cr, p);
                    cairo_set_source_rgb(cr, 1, 1, 1);
-                   cairo_set_line_width(cr, 2 * kEdge.band);
+                   cairo_set_line_width(cr, 2 * edge.band);
                    cairo_stroke_preserve(cr);
                    cairo_fill(cr);
                    return s;
@@ -118,7 +122,8 @@ Picture upper(const Polygon& p) {
 
 void pair(Pictures& out, const std::string& lowerPath, const std::string& upperPath, const Polygon& body) {
   const Polygon p = fitted(body);
-  offer(out, lowerPath, lower(p));
+  offer(out, lowerPath, lower(p, kLargeEdge));
+  offer(out, mirevo::smallCopyOf(lowerPath), lower(p, kSmallEdge));
   offer(out, upperPath, upper(p));
 }
 
