@@ -33,7 +33,10 @@ const std::vector<Entry>& table() {
       {"imgs/vocabulary/cherry.png", 140, {{"cherries", ""}}},
       {"imgs/vocabulary/dog.png", 140, {{"dog-face", ""}}},
       {"imgs/vocabulary/elephant.png", 140, {{"elephant", ""}}},
-      {"imgs/vocabulary/eggplant.png", 140, {{"eggplant", ""}}},
+      // Laid down flat, as a vegetable lies on a table, rather than standing at a slant.
+      {"imgs/vocabulary/eggplant.png",
+       140,
+       {{"eggplant", "translate(64 64) scale(0.84) rotate(-40) translate(-64 -64)"}}},
       {"imgs/vocabulary/frog.png", 140, {{"frog", ""}}},
       {"imgs/vocabulary/fox.png", 140, {{"fox", ""}}},
       {"imgs/vocabulary/giraffe.png", 140, {{"giraffe", ""}}},
