@@ -119,6 +119,30 @@ std::vector<char> enclosed(const Cover& c) {
   return out;
 }
 
+// The pixels of the parts of `marked` (joined side by side) no larger than `most` pixels.
+std::vector<char> smallParts(const Cover& c, const std::vector<char>& marked, double most) {
+  std::vector<char> out(marked.size(), 0), seen(marked.size(), 0);
+  std::vector<std::size_t> todo, part;
+  for (std::size_t start = 0; start < marked.size(); ++start) {
+    if (!marked[start] || seen[start]) continue;
+    part.clear();
+    todo.push_back(start), seen[start] = 1;
+    while (!todo.empty()) {
+      const std::size_t k = todo.back();
+      todo.pop_back();
+      part.push_back(k);
+      const int x = static_cast<int>(k % c.w), y = static_cast<int>(k / c.w);
+      for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
+        if (c.in(x + dx, y + dy))
+          if (const std::size_t n = c.at(x + dx, y + dy); marked[n] && !seen[n])
+            seen[n] = 1, todo.push_back(n);
+    }
+    if (static_cast<double>(part.size()) <= most)
+      for (const std::size_t k : part) out[k] = 1;
+  }
+  return out;
+}
+
 // The page the silhouette closed by a disc of radius r would cover: outside it and its holes, but
 // within the notches narrower than 2r.
 std::vector<char> closedBy(const Cover& c, const std::vector<char>& holes, double r) {
@@ -142,26 +166,8 @@ constexpr double kNotchShare = 1.2;
 std::vector<char> notches(const Cover& c, const std::vector<char>& holes, double band, double reach) {
   if (band < 1) return std::vector<char>(c.a.size(), 0);
   std::vector<char> out = closedBy(c, holes, kNotchShare * band / 2);
-  const std::vector<char> pockets = closedBy(c, holes, reach);
-  std::vector<char> seen(c.a.size(), 0);
-  std::vector<std::size_t> todo, pocket;
-  for (std::size_t start = 0; start < pockets.size(); ++start) {
-    if (!pockets[start] || seen[start]) continue;
-    pocket.clear();
-    todo.push_back(start), seen[start] = 1;
-    while (!todo.empty()) {
-      const std::size_t k = todo.back();
-      todo.pop_back();
-      pocket.push_back(k);
-      const int x = static_cast<int>(k % c.w), y = static_cast<int>(k / c.w);
-      for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
-        if (c.in(x + dx, y + dy))
-          if (const std::size_t n = c.at(x + dx, y + dy); pockets[n] && !seen[n])
-            seen[n] = 1, todo.push_back(n);
-    }
-    if (static_cast<double>(pocket.size()) <= reach * reach)
-      for (const std::size_t k : pocket) out[k] = 1;
-  }
+  const std::vector<char> pockets = smallParts(c, closedBy(c, holes, reach), reach * reach);
+  for (std::size_t k = 0; k < out.size(); ++k) out[k] = out[k] || pockets[k];
   // A pocket that the filled notches shut off from the page (between a trunk and a leg, where only
   // the gap's mouth is narrow) would show the page ringed by an edge of its own, as a hole the item
   // does not have: it is filled too.
@@ -247,25 +253,10 @@ void bandOverSpecks(const Cover& c, const std::vector<char>& solid, const std::v
   Cover page = c;  // the page the edge leaves showing counts as open; the rest as shut
   for (std::size_t k = 0; k < page.a.size(); ++k) page.a[k] = solid[k] || edgeOf[k].all >= 0.5 ? 1.0f : 0.0f;
   const std::vector<char> outside = joinedToBorder(page);
-  std::vector<char> speck(c.a.size(), 0), seen(c.a.size(), 0);
-  std::vector<std::size_t> todo, part;
-  for (std::size_t start = 0; start < c.a.size(); ++start) {
-    if (page.a[start] > 0 || outside[start] || holes[start] || seen[start]) continue;
-    part.clear();
-    todo.push_back(start), seen[start] = 1;
-    while (!todo.empty()) {
-      const std::size_t k = todo.back();
-      todo.pop_back();
-      part.push_back(k);
-      const int x = static_cast<int>(k % c.w), y = static_cast<int>(k / c.w);
-      for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
-        if (c.in(x + dx, y + dy))
-          if (const std::size_t n = c.at(x + dx, y + dy); page.a[n] == 0 && !outside[n] && !seen[n])
-            seen[n] = 1, todo.push_back(n);
-    }
-    if (static_cast<double>(part.size()) <= reach * reach)
-      for (const std::size_t k : part) speck[k] = 1;
-  }
+  // The page shut in by the item and its edge, not a hole of the item itself.
+  std::vector<char> shut(c.a.size());
+  for (std::size_t k = 0; k < shut.size(); ++k) shut[k] = page.a[k] == 0 && !outside[k] && !holes[k];
+  const std::vector<char> speck = smallParts(c, shut, reach * reach);
   // The edge nearer a speck than the open page outside is band: the line stays only round the outside.
   std::vector<char> open(c.a.size());
   for (std::size_t k = 0; k < open.size(); ++k) open[k] = outside[k] && page.a[k] == 0;
