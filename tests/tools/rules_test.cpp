@@ -26,6 +26,13 @@ uint32_t pixel(const Surface& s, int x, int y) {
   return reinterpret_cast<const uint32_t*>(row)[x];
 }
 
+// The pixel lies on the edge's light band: opaque and light.
+void expectBand(const Surface& s, int x, int y) {
+  const uint32_t c = pixel(s, x, y);
+  EXPECT_EQ(c >> 24, 255u) << "at " << x << ", " << y;
+  EXPECT_GT(c & 0xff, 200u) << "at " << x << ", " << y;
+}
+
 TEST(RuleMade, DigitSetsShareTheirSize) {
   Pictures out;
   addDigits(systemPaths(), out);
@@ -256,13 +263,9 @@ TEST(RuleMade, TheEdgeThinsInNarrowGapsAndUnderliesAFaintGlow) {
   // Two thin legs 4 units apart, a bee's, say: the page shows between them too, not band.
   EXPECT_EQ(alpha(94, 100), 0u);
   // Between the strands of hair, narrower than the band, the band fills in: a smooth edge, not a comb.
-  const uint32_t strands = pixel(s, 111 * 2, 55 * 2);
-  EXPECT_EQ(strands >> 24, 255u);
-  EXPECT_GT(strands & 0xff, 200u);
+  expectBand(s, 111 * 2, 55 * 2);
   // The glow's middle lies on the white band, opaque and light.
-  const uint32_t glow = pixel(s, 70 * 2, 28 * 2);
-  EXPECT_EQ(glow >> 24, 255u);
-  EXPECT_GT(glow & 0xff, 200u);
+  expectBand(s, 70 * 2, 28 * 2);
 }
 
 // A wide pocket behind a narrow mouth (between a trunk and a leg) is shut off when the mouth fills
@@ -277,9 +280,7 @@ TEST(RuleMade, APocketBehindANarrowMouthFillsWithBand) {
       R"(<rect x="10" y="114" width="27" height="8" fill="#c04020"/></svg>)",
       "pocket");
   addEdge(s, pictureEdge("imgs/vocabulary/yak.png"));
-  const uint32_t inside = pixel(s, 28 * 2, 96 * 2);
-  EXPECT_EQ(inside >> 24, 255u);
-  EXPECT_GT(inside & 0xff, 200u);
+  expectBand(s, 28 * 2, 96 * 2);
 }
 
 // Two short legs whose feet come close: the edges of the feet meet over the page between the legs,
@@ -296,9 +297,7 @@ TEST(RuleMade, ASpeckOfPageTheEdgesCloseRoundIsBand) {
   const Edge edge = pictureEdge("imgs/vocabulary/yak.png");
   addEdge(s, edge);
   // Between the legs: band, opaque and light.
-  const uint32_t speck = pixel(s, 64 * 2, 102 * 2);
-  EXPECT_EQ(speck >> 24, 255u);
-  EXPECT_GT(speck & 0xff, 200u);
+  expectBand(s, 64 * 2, 102 * 2);
   // The line still runs round the outside, under the feet.
   const uint32_t ink = pixel(s, 52 * 2, static_cast<int>((113 + edge.band + edge.line / 2) * 2));
   EXPECT_EQ(ink >> 24, 255u);
