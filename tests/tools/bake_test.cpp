@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "form.hpp"
 #include "pipeline.hpp"
 #include "svg.hpp"
 
@@ -25,6 +26,33 @@ const std::string kDrawing =
     R"~(<g id="cap" style="opacity:1;display:none"><rect x="10" y="0" width="5" height="10" fill="#0000ff"/></g>)~"
     R"~(<rect id="bar" x="0" y="0" width="5" height="2" fill="#00ff00" transform="translate(0 8)"/>)~"
     R"~(</svg>)~";
+
+// A disc with a hole in it, a thin stripe, small squares and a see-through disc, each flat.
+TEST(Form, ALargePartIsShadedOnItsLowerRightAndTheRestStaysAsDrawn) {
+  FlatDrawing d{R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">)", "", {}, "</svg>"};
+  splitElements(
+      R"(<linearGradient id="g"><stop offset="0" stop-color="#fff"/></linearGradient>)"
+      R"(<path fill="#c08040" fill-rule="evenodd" d="M20 60a40 40 0 1 0 80 0a40 40 0 1 0-80 0z)"
+      R"(M52 60a8 8 0 1 0 16 0a8 8 0 1 0-16 0z"/>)"
+      R"(<path fill="#3080c0" d="M150 10h3v180h-3z"/>)"
+      R"(<rect fill="#3080c0" x="20" y="150" width="15" height="15"/>)"
+      R"(<path fill="#3080c0" d="M110 110h12v12h-12zM128 110h12v12h-12zM110 128h12v12h-12zM128 128h12v12h-12z"/>)"
+      R"(<circle fill="#3080c0" fill-opacity="0.5" cx="80" cy="160" r="25"/>)",
+      "fixture.svg", d);
+  ASSERT_EQ(d.elements.size(), 5u);
+  EXPECT_NE(d.defs.find("linearGradient"), std::string::npos);
+  const Surface s = renderWithForm(d, "fixture.svg");
+  const uint32_t shaded = 0xff000000 | 154u << 16 | 102u << 8 | 51u, drawn = 0xffc08040;
+  EXPECT_EQ(pixel(s, 87, 87), shaded) << "the disc's lower right, away from the light";
+  EXPECT_EQ(pixel(s, 33.5, 33.5), drawn) << "its upper left, in the light";
+  EXPECT_EQ(pixel(s, 51, 51), drawn) << "the hole is left for a part over it and casts no shade";
+  EXPECT_EQ(pixel(s, 152.5, 100), 0xff3080c0u) << "the thin stripe stays flat";
+  EXPECT_EQ(pixel(s, 34.5, 164.5), 0xff3080c0u) << "the small square stays flat";
+  EXPECT_EQ(pixel(s, 121.5, 121.5), 0xff3080c0u) << "so do small squares, though one element draws them all";
+  EXPECT_EQ(pixel(s, 80, 160), pixel(renderSvg(d.open + d.elements[4] + d.close, "fixture.svg"), 80, 160))
+      << "the see-through disc stays as drawn";
+  EXPECT_THROW(splitElements("<path d=\"M0 0\"", "broken.svg", d), SourceError);
+}
 
 TEST(Frames, HideShowAndTransformChangeTheDrawing) {
   const Surface plain = renderSvg(kDrawing, "walk.svg");

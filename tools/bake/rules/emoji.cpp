@@ -5,6 +5,7 @@
 #include <regex>
 #include <sstream>
 
+#include "../form.hpp"
 #include "../svg.hpp"
 #include "icons.hpp"
 #include "rules.hpp"
@@ -21,6 +22,9 @@ struct Entry {
   const char* path;
   double size;  // units square
   std::vector<Part> parts;
+  // Drawn in flat fills without form of its own: the bake gives it form. Not the giraffe and the
+  // zebra, whose coat's pattern is all their detail: form beneath it only adds lines.
+  bool flat = false;
 };
 
 const std::vector<Entry>& table() {
@@ -28,35 +32,35 @@ const std::vector<Entry>& table() {
       {"imgs/vocabulary/anchor.png", 140, {{"anchor", ""}}},
       {"imgs/vocabulary/apple.png", 140, {{"red-apple", ""}}},
       {"imgs/vocabulary/banana.png", 140, {{"banana", ""}}},
-      {"imgs/vocabulary/bee.png", 140, {{"honeybee", ""}}},
+      {"imgs/vocabulary/bee.png", 140, {{"honeybee", ""}}, true},
       {"imgs/vocabulary/cake.png", 140, {{"birthday-cake", ""}}},
       {"imgs/vocabulary/cherry.png", 140, {{"cherries", ""}}},
-      {"imgs/vocabulary/dog.png", 140, {{"dog-face", ""}}},
-      {"imgs/vocabulary/elephant.png", 140, {{"elephant", ""}}},
+      {"imgs/vocabulary/dog.png", 140, {{"dog-face", ""}}, true},
+      {"imgs/vocabulary/elephant.png", 140, {{"elephant", ""}}, true},
       // Laid down flat, as a vegetable lies on a table, rather than standing at a slant.
       {"imgs/vocabulary/eggplant.png",
        140,
        {{"eggplant", "translate(64 64) scale(0.84) rotate(-40) translate(-64 -64)"}}},
-      {"imgs/vocabulary/frog.png", 140, {{"frog", ""}}},
-      {"imgs/vocabulary/fox.png", 140, {{"fox", ""}}},
+      {"imgs/vocabulary/frog.png", 140, {{"frog", ""}}, true},
+      {"imgs/vocabulary/fox.png", 140, {{"fox", ""}}, true},
       {"imgs/vocabulary/giraffe.png", 140, {{"giraffe", ""}}},
       {"imgs/vocabulary/grape.png", 140, {{"grapes", ""}}},
       {"imgs/vocabulary/hamburger.png", 140, {{"hamburger", ""}}},
       {"imgs/vocabulary/ice-cream.png", 140, {{"soft-ice-cream", ""}}},
-      {"imgs/vocabulary/ladybug.png", 140, {{"lady-beetle", ""}}},
-      {"imgs/vocabulary/lion.png", 140, {{"lion", ""}}},
-      {"imgs/vocabulary/monkey.png", 140, {{"monkey-face", ""}}},
+      {"imgs/vocabulary/ladybug.png", 140, {{"lady-beetle", ""}}, true},
+      {"imgs/vocabulary/lion.png", 140, {{"lion", ""}}, true},
+      {"imgs/vocabulary/monkey.png", 140, {{"monkey-face", ""}}, true},
       {"imgs/vocabulary/mushroom.png", 140, {{"mushroom", ""}}},
-      {"imgs/vocabulary/octopus.png", 140, {{"octopus", ""}}},
-      {"imgs/vocabulary/peacock.png", 140, {{"peacock", ""}}},
-      {"imgs/vocabulary/rabbit.png", 140, {{"rabbit-face", ""}}},
+      {"imgs/vocabulary/octopus.png", 140, {{"octopus", ""}}, true},
+      {"imgs/vocabulary/peacock.png", 140, {{"peacock", ""}}, true},
+      {"imgs/vocabulary/rabbit.png", 140, {{"rabbit-face", ""}}, true},
       {"imgs/vocabulary/robot.png", 140, {{"robot", ""}}},
       {"imgs/vocabulary/sandwich.png", 140, {{"sandwich", ""}}},
       {"imgs/vocabulary/star.png", 140, {{"star", ""}}},
-      {"imgs/vocabulary/tiger.png", 140, {{"tiger-face", ""}}},
-      {"imgs/vocabulary/turkey.png", 140, {{"turkey", ""}}},
+      {"imgs/vocabulary/tiger.png", 140, {{"tiger-face", ""}}, true},
+      {"imgs/vocabulary/turkey.png", 140, {{"turkey", ""}}, true},
       {"imgs/vocabulary/umbrella.png", 140, {{"umbrella", ""}}},
-      {"imgs/vocabulary/unicorn.png", 140, {{"unicorn", ""}}},
+      {"imgs/vocabulary/unicorn.png", 140, {{"unicorn", ""}}, true},
       {"imgs/vocabulary/watermelon.png", 140, {{"watermelon", ""}}},
       {"imgs/vocabulary/zebra.png", 140, {{"zebra", ""}}},
       // The balls that carry a sum.
@@ -92,16 +96,26 @@ void addEmoji(const Paths& paths, Pictures& out) {
     std::ostringstream recipe;
     recipe << "emoji v2|" << e.size;
     for (const Part& p : e.parts) recipe << "|" << p.icon << "@" << p.transform;
+    if (e.flat) recipe << "|form v1";
     offer(out, e.path, Picture{{paths.icons()}, recipe.str(), [library, e, icons = paths.icons()] {
-                                 std::ostringstream svg;
-                                 svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                                        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
-                                     << e.size << "\" height=\"" << e.size << "\" viewBox=\"0 0 128 128\">";
-                                 for (const Part& p : e.parts)
-                                   svg << "<g transform=\"" << p.transform << "\">"
-                                       << withoutGlows(library->body(p.icon)) << "</g>";
-                                 svg << "</svg>";
-                                 return renderSvg(svg.str(), icons);
+                                 std::ostringstream open;
+                                 open << "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                         "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
+                                      << e.size << "\" height=\"" << e.size << "\" viewBox=\"0 0 128 128\">";
+                                 FlatDrawing drawing{open.str(), "", {}, "</svg>"};
+                                 for (const Part& p : e.parts) {
+                                   const std::string group =
+                                       "<g transform=\"" + std::string(p.transform) + "\">";
+                                   FlatDrawing part;
+                                   splitElements(withoutGlows(library->body(p.icon)), p.icon, part);
+                                   drawing.defs += part.defs;
+                                   for (const std::string& element : part.elements)
+                                     drawing.elements.push_back(group + element + "</g>");
+                                 }
+                                 if (e.flat) return renderWithForm(drawing, icons);
+                                 std::string svg = drawing.open + drawing.defs;
+                                 for (const std::string& element : drawing.elements) svg += element;
+                                 return renderSvg(svg + drawing.close, icons);
                                }});
   }
 }
