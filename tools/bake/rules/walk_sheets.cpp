@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "../edge.hpp"
+#include "../form.hpp"
 #include "icons.hpp"
 #include "rules.hpp"
 
@@ -34,7 +35,7 @@ void addWalkSheets(const Paths& paths, Pictures& out) {
   auto library = std::make_shared<IconLibrary>(paths.icons());
   for (const Sheet& sh : kSheets) {
     std::ostringstream recipe;
-    recipe << "walk sheet v2|" << kAnimalEdge.reach() << "|" << sh.icon << sh.mirror << sh.frameW << "x"
+    recipe << "walk sheet v3|" << kAnimalEdge.reach() << "|" << sh.icon << sh.mirror << sh.frameW << "x"
            << sh.frameH << "|" << sh.sheetW << "x" << sh.sheetH;
     offer(
         out, std::string("imgs/animal/") + sh.name + ".png",
@@ -43,23 +44,36 @@ void addWalkSheets(const Paths& paths, Pictures& out) {
               const int columns = sh.sheetW / sh.frameW;
               // Room left round each frame for the edge, which must stay within the frame's cell.
               const double k = (0.9 * std::min(sh.frameW, sh.frameH) - kAnimalEdge.reach()) / 128.0;
-              std::ostringstream svg;
-              svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+              std::ostringstream open;
+              open
+                  << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                      "width=\""
                   << sh.sheetW << "\" height=\"" << sh.sheetH << "\">";
-              const std::string body = library->body(sh.icon);
+              std::vector<std::string> frames;
               for (int f = 0; f < 4; ++f) {
                 const double cx = (f % columns) * sh.frameW, cy = (f / columns) * sh.frameH;
                 // The icon's square stands on the cell's floor, centred across.
                 const double x = cx + (sh.frameW - 128 * k) / 2,
                              y = cy + sh.frameH - 128 * k - 4 - kAnimalEdge.reach();
-                svg << "<g transform=\"translate(" << x << " " << y << ") scale(" << k << ")";
-                svg << " rotate(" << kSway[f] << " 64 124) translate(0 " << -kRise[f] << ")";
-                if (sh.mirror) svg << " translate(128 0) scale(-1 1)";
-                svg << "\">" << body << "</g>";
+                std::ostringstream frame;
+                frame << "<g transform=\"translate(" << x << " " << y << ") scale(" << k << ")";
+                frame << " rotate(" << kSway[f] << " 64 124) translate(0 " << -kRise[f] << ")";
+                if (sh.mirror) frame << " translate(128 0) scale(-1 1)";
+                frame << "\">";
+                frames.push_back(frame.str());
               }
-              svg << "</svg>";
-              return renderSvg(svg.str(), icons);
+              // Each element of the icon is painted in all four frames at once, and takes its
+              // form as the word pictures' animals do: the light from the upper left whichever
+              // way the animal faces.
+              FlatDrawing icon;
+              splitElements(library->body(sh.icon), sh.icon, icon);
+              FlatDrawing drawing{open.str(), icon.defs, {}, "</svg>"};
+              for (const std::string& element : icon.elements) {
+                std::string inFrames;
+                for (const std::string& frame : frames) inFrames += frame + element + "</g>";
+                drawing.elements.push_back(inFrames);
+              }
+              return renderWithForm(drawing, icons);
             }});
   }
 }
