@@ -260,8 +260,9 @@ TEST(RuleMade, TheEdgeThinsInNarrowGapsAndUnderliesAFaintGlow) {
   EXPECT_EQ(alpha(54 + edge.reach() - 0.5, 110), 0u);
   EXPECT_EQ(alpha(54.5, 110), 255u);
   EXPECT_EQ(alpha(60, 110), 0u);
-  // Two thin legs 4 units apart, a bee's, say: the page shows between them too, not band.
-  EXPECT_EQ(alpha(94, 100), 0u);
+  // Two thin legs 4 units apart, whose edges meet under their feet: the slit between them is band,
+  // not the page ringed by a line.
+  expectBand(s, 94 * 2, 100 * 2);
   // Between the strands of hair, narrower than the band, the band fills in: a smooth edge, not a comb.
   expectBand(s, 111 * 2, 55 * 2);
   // The glow's middle lies on the white band, opaque and light.
@@ -283,25 +284,37 @@ TEST(RuleMade, APocketBehindANarrowMouthFillsWithBand) {
   expectBand(s, 28 * 2, 96 * 2);
 }
 
-// Two short legs whose feet come close: the edges of the feet meet over the page between the legs,
-// and the speck of page they close round is band, not the page ringed by a line of its own (it
-// was, between a giraffe's hind legs and between a cake's candle flames).
-TEST(RuleMade, ASpeckOfPageTheEdgesCloseRoundIsBand) {
-  const Surface s = renderSvg(
+// Where the edges of parts close together meet over the page, the page they close round is band, not
+// the page ringed by a line of its own: a speck between two short legs whose feet come close (it
+// was, between a cake's candle flames), and the long slit between two legs whose feet reach towards
+// each other (it read as a loop, between a giraffe's legs and where a ladybird's antenna curls down
+// to its leg).
+TEST(RuleMade, PageTheEdgesCloseRoundIsBand) {
+  const Edge edge = pictureEdge("imgs/vocabulary/yak.png");
+  const Surface feet = renderSvg(
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
       R"(<rect x="30" y="50" width="80" height="50" fill="#c04020"/>)"
       R"(<rect x="50" y="100" width="10" height="5" fill="#c04020"/><rect x="68" y="100" width="10" height="5" fill="#c04020"/>)"
       R"(<rect x="44" y="105" width="17" height="8" rx="3" fill="#c04020"/>)"
       R"(<rect x="67" y="105" width="17" height="8" rx="3" fill="#c04020"/></svg>)",
       "feet");
-  const Edge edge = pictureEdge("imgs/vocabulary/yak.png");
-  addEdge(s, edge);
-  // Between the legs: band, opaque and light.
-  expectBand(s, 64 * 2, 102 * 2);
+  addEdge(feet, edge);
+  expectBand(feet, 64 * 2, 102 * 2);
   // The line still runs round the outside, under the feet.
-  const uint32_t ink = pixel(s, 52 * 2, static_cast<int>((113 + edge.band + edge.line / 2) * 2));
+  const uint32_t ink = pixel(feet, 52 * 2, static_cast<int>((113 + edge.band + edge.line / 2) * 2));
   EXPECT_EQ(ink >> 24, 255u);
   EXPECT_LT(ink & 0xff, 40u);
+
+  // Two legs 10 units apart whose feet reach within 5 units of each other.
+  const Surface slit = renderSvg(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
+      R"(<rect x="30" y="30" width="80" height="30" fill="#c04020"/>)"
+      R"(<rect x="48" y="60" width="10" height="40" fill="#c04020"/><rect x="68" y="60" width="10" height="40" fill="#c04020"/>)"
+      R"(<rect x="44" y="96" width="16.5" height="8" rx="3" fill="#c04020"/>)"
+      R"(<rect x="65.5" y="96" width="16.5" height="8" rx="3" fill="#c04020"/></svg>)",
+      "slit");
+  addEdge(slit, edge);
+  for (const int y : {64, 80, 94}) expectBand(slit, 63 * 2, y * 2);
 }
 
 // A library picture's glow, a shape whose gradient fades out to nothing, is left out; its other

@@ -244,27 +244,27 @@ struct Under {
   double all = 0, band = 0;
 };
 
-// Where the edges of parts close together meet (three candle flames, two hooves) they may close round
-// a speck of the page, which shows there ringed by a line of its own. A die-cut sticker has no such
-// hole: the speck, and the line round it, are band. Specks no larger than a square of the edge's
-// reach; a wider pocket (the page between two legs) stays open.
-void bandOverSpecks(const Cover& c, const std::vector<char>& solid, const std::vector<char>& holes,
-                    std::vector<Under>& edgeOf, double reach, double line) {
+// Where the edges of parts close together meet (three candle flames, two hooves, an antenna curled
+// down to a leg) they may close round a pocket of the page, which shows there ringed by a line of its
+// own and reads as a hole the item does not have. A die-cut sticker has none: the cut runs round the
+// outside, so the pocket, whatever its size, and the line round it are band. A gap open to the page
+// outside (between two legs) stays open.
+void bandOverShutPage(const Cover& c, const std::vector<char>& solid, const std::vector<char>& holes,
+                      std::vector<Under>& edgeOf, double line) {
   Cover page = c;  // the page the edge leaves showing counts as open; the rest as shut
   for (std::size_t k = 0; k < page.a.size(); ++k) page.a[k] = solid[k] || edgeOf[k].all >= 0.5 ? 1.0f : 0.0f;
   const std::vector<char> outside = joinedToBorder(page);
   // The page shut in by the item and its edge, not a hole of the item itself.
   std::vector<char> shut(c.a.size());
   for (std::size_t k = 0; k < shut.size(); ++k) shut[k] = page.a[k] == 0 && !outside[k] && !holes[k];
-  const std::vector<char> speck = smallParts(c, shut, reach * reach);
-  // The edge nearer a speck than the open page outside is band: the line stays only round the outside.
+  // The edge nearer the shut page than the open page outside is band: the line stays only round the
+  // outside.
   std::vector<char> open(c.a.size());
   for (std::size_t k = 0; k < open.size(); ++k) open[k] = outside[k] && page.a[k] == 0;
-  const std::vector<float> toSpeck = squaredDistance(speck, c.w, c.h),
-                           toOpen = squaredDistance(open, c.w, c.h);
+  const std::vector<float> toShut = squaredDistance(shut, c.w, c.h), toOpen = squaredDistance(open, c.w, c.h);
   const auto near2 = static_cast<float>((line + 1) * (line + 1));
   for (std::size_t k = 0; k < edgeOf.size(); ++k)
-    if (speck[k] || (edgeOf[k].all > 0 && toSpeck[k] <= near2 && toSpeck[k] < toOpen[k])) edgeOf[k] = {1, 1};
+    if (shut[k] || (edgeOf[k].all > 0 && toShut[k] <= near2 && toShut[k] < toOpen[k])) edgeOf[k] = {1, 1};
 }
 
 }  // namespace
@@ -376,7 +376,7 @@ void addEdge(const Surface& s, const Edge& edge) {
       }
       u.band = std::min(u.band, u.all);
     }
-  if (!glyph) bandOverSpecks(c, solid, holes, edgeOf, fullReach, fullLine);
+  if (!glyph) bandOverShutPage(c, solid, holes, edgeOf, fullLine);
 
   std::vector<uint32_t> under(static_cast<std::size_t>(w) * h);
   for (int y = 0; y < h; ++y)
