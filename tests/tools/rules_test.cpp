@@ -317,6 +317,27 @@ TEST(RuleMade, PageTheEdgesCloseRoundIsBand) {
   for (const int y : {64, 80, 94}) expectBand(slit, 63 * 2, y * 2);
 }
 
+// A part as light as the band, at the silhouette (a zebra's white), takes a light rim of its own
+// colour where the band lies next to it, so that its outline is not lost; inside, and a pale part
+// that reads on the band (a candle's cream), are as drawn.
+TEST(RuleMade, AWhitePartAtTheSilhouetteTakesALightRim) {
+  const char* svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
+      R"(<rect x="30" y="40" width="80" height="60" fill="#c04020"/><rect x="30" y="40" width="30" height="60" fill="#fff"/>)"
+      R"(<rect x="70" y="20" width="20" height="20" fill="#f0e0a0"/></svg>)";
+  const Surface plain = renderSvg(svg, "white"), s = renderSvg(svg, "white");
+  addEdge(s, pictureEdge("imgs/vocabulary/yak.png"));
+  const uint32_t rim = pixel(s, 61, 140);
+  EXPECT_EQ(rim >> 24, 255u);
+  EXPECT_GT(rim & 0xff, 150u);
+  EXPECT_LT(rim & 0xff, 220u);
+  EXPECT_EQ((rim >> 8) & 0xff, rim & 0xff);        // grey, as the part is
+  EXPECT_EQ(pixel(s, 90, 81), pixel(s, 61, 140));  // along its top too
+  for (const auto& [x, y] : {std::pair{80, 140}, {141, 41}, {160, 60}, {219, 140}})
+    EXPECT_EQ(pixel(s, x, y), pixel(plain, x, y)) << x << "," << y;
+  EXPECT_EQ(pixel(s, 57, 140), 0xffffffffu);  // the band beside it stays white
+}
+
 // A library picture's glow, a shape whose gradient fades out to nothing, is left out; its other
 // shapes are drawn.
 TEST(RuleMade, ALibraryPicturesGlowIsLeftOut) {

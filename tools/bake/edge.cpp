@@ -267,6 +267,76 @@ void bandOverShutPage(const Cover& c, const std::vector<char>& solid, const std:
     if (shut[k] || (edgeOf[k].all > 0 && toShut[k] <= near2 && toShut[k] < toOpen[k])) edgeOf[k] = {1, 1};
 }
 
+// A part of the item as light as the band (a zebra's white, an igloo's snow) would run into it
+// where it meets the silhouette, and lose its outline: there it takes a light rim of its own colour,
+// darkened to this lightness (CIELAB L*), as drawn pictures carry in their artwork. Colours within
+// kRimNear of the band's white (a difference in CIELAB) take the whole rim, those beyond kRimFar
+// none, so that a pale colour that reads on the band (a candle's cream) stays as drawn.
+constexpr double kRimLightness = 80;
+constexpr double kRimNear = 12, kRimFar = 20;
+// The rim's width, a share of the band's, so that it is seen alike at every size.
+constexpr double kRimShare = 0.45;
+
+double linear(double v) {
+  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+double encoded(double v) {
+  return v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+}
+double labF(double t) {
+  return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116;
+}
+
+// The rim of a colour given as linear red, green and blue, darkened to kRimLightness, and how far the
+// colour lies from white.
+struct Rim {
+  double r, g, b, fromWhite;
+};
+Rim rimOf(double r, double g, double b) {
+  const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.9505, y = 0.2126 * r + 0.7152 * g + 0.0722 * b,
+               z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.089;
+  const double lightness = 116 * labF(y) - 16, a = 500 * (labF(x) - labF(y)), bb = 200 * (labF(y) - labF(z));
+  const double fromWhite = std::sqrt((100 - lightness) * (100 - lightness) + a * a + bb * bb);
+  const double target = std::pow((kRimLightness + 16) / 116, 3);
+  const double k = y > target ? target / y : 1.0;
+  return {r * k, g * k, b * k, fromWhite};
+}
+
+// Gives the item's light parts their rim where the band lies next to them. Parts the page shows
+// through (a wing) keep their colour: they do not run into the band.
+template <class Pixel>
+void rimLightParts(const Cover& c, int pad, const std::vector<Under>& edgeOf, double rim, Pixel&& px, int w,
+                   int h) {
+  std::vector<char> band(c.a.size());
+  for (std::size_t k = 0; k < band.size(); ++k) band[k] = edgeOf[k].band >= 0.5 && c.a[k] < 0.5f;
+  const std::vector<float> toBand = squaredDistance(band, c.w, c.h);
+  const auto reach2 = static_cast<float>((rim + 1.5) * (rim + 1.5));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::size_t k = c.at(x + pad, y + pad);
+      if (c.a[k] < kSilhouette || toBand[k] > reach2) continue;
+      float nearest = 0;  // the most opaque pixel round it: a see-through part has none
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) nearest = std::max(nearest, c.a[k + dy * c.w + dx]);
+      if (nearest < 0.9f) continue;
+      const double cover = std::clamp(rim - (std::sqrt(toBand[k]) - 0.5) + 0.5, 0.0, 1.0);
+      uint32_t& p = px(x, y);
+      const double alpha = (p >> 24) / 255.0;
+      double own[3];  // blue, green, red, as stored
+      for (int i = 0; i < 3; ++i) own[i] = linear(((p >> (8 * i)) & 0xff) / 255.0 / alpha);
+      const Rim r = rimOf(own[2], own[1], own[0]);
+      const double share = cover * std::clamp((kRimFar - r.fromWhite) / (kRimFar - kRimNear), 0.0, 1.0);
+      if (share <= 0) continue;
+      const double darker[3] = {r.b, r.g, r.r};
+      uint32_t q = p & 0xff000000u;
+      for (int i = 0; i < 3; ++i) {
+        const double v = encoded(own[i] + share * (darker[i] - own[i]));
+        q |= static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * alpha * 255)) << (8 * i);
+      }
+      p = q;
+    }
+}
+
 }  // namespace
 
 void addEdge(const Surface& s, const Edge& edge) {
@@ -376,7 +446,10 @@ void addEdge(const Surface& s, const Edge& edge) {
       }
       u.band = std::min(u.band, u.all);
     }
-  if (!glyph) bandOverShutPage(c, solid, holes, edgeOf, fullLine);
+  if (!glyph) {
+    bandOverShutPage(c, solid, holes, edgeOf, fullLine);
+    rimLightParts(c, pad, edgeOf, kRimShare * fullBand, px, w, h);
+  }
 
   std::vector<uint32_t> under(static_cast<std::size_t>(w) * h);
   for (int y = 0; y < h; ++y)

@@ -1,8 +1,9 @@
 // The one edge of every item the app shows: outside the item's silhouette, a light band and then a
 // thin dark line, both of one width at the size the item is seen, crisp and anti-aliased. The item's
 // own pixels stay as drawn: the edge lies under them, so a counter keeps its opening but for the
-// line, a thin part keeps its colour, and a see-through part shows the page, not the edge. An item
-// whose body is itself white (digits, letters) takes the line alone: its body is the light band.
+// line, a thin part keeps its colour, and a see-through part shows the page, not the edge. Only a
+// part as light as the band, where the band lies next to it, takes a light rim of its own colour. An
+// item whose body is itself white (digits, letters) takes the line alone: its body is the light band.
 #pragma once
 
 #include <algorithm>
