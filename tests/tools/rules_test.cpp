@@ -317,6 +317,29 @@ TEST(RuleMade, PageTheEdgesCloseRoundIsBand) {
   for (const int y : {64, 80, 94}) expectBand(slit, 63 * 2, y * 2);
 }
 
+// Where short locks of a mane end close together, the edge's outline bridges the cusp between them
+// in one curve, band beneath it, rather than dipping in with the line against the hair; a bridge
+// across the mouth of a gap between two legs would close the gap, so that stays open.
+TEST(RuleMade, TheEdgeBridgesTheCuspsBetweenLocks) {
+  const Edge edge = pictureEdge("imgs/vocabulary/yak.png");
+  const Surface locks = renderSvg(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140"><path d="M20 110V50L28 38L34 48)"
+      R"(L42 34L48 46L56 32L62 46L70 30L76 46L84 32L90 46L98 34L104 48L112 38L120 50V110z" fill="#c04020"/></svg>)",
+      "locks");
+  addEdge(locks, edge);
+  for (const auto& [x, y] : {std::pair{48, 38}, {90, 38}}) expectBand(locks, x * 2, y * 2);
+
+  const Surface legs = renderSvg(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
+      R"(<rect x="30" y="30" width="70" height="40" fill="#c04020"/>)"
+      R"(<rect x="36" y="70" width="12" height="50" fill="#c04020"/><rect x="72" y="70" width="12" height="50" fill="#c04020"/>)"
+      R"(<rect x="32" y="112" width="20" height="8" rx="4" fill="#c04020"/>)"
+      R"(<rect x="64.5" y="112" width="23.5" height="8" rx="4" fill="#c04020"/></svg>)",
+      "legs");
+  addEdge(legs, edge);
+  for (const int y : {95, 115}) EXPECT_EQ(pixel(legs, 120, y * 2) >> 24, 0u) << y;
+}
+
 // A part as light as the band, at the silhouette (a zebra's white), takes a light rim of its own
 // colour where the band lies next to it, so that its outline is not lost; inside, and a pale part
 // that reads on the band (a candle's cream), are as drawn.

@@ -267,6 +267,79 @@ void bandOverShutPage(const Cover& c, const std::vector<char>& solid, const std:
     if (shut[k] || (edgeOf[k].all > 0 && toShut[k] <= near2 && toShut[k] < toOpen[k])) edgeOf[k] = {1, 1};
 }
 
+// Where neighbouring parts end close together (the locks of a mane, the points of a crown), the
+// edge's outline dips between them in a sharp cusp, as the round reaches of the two parts meet, and
+// where the page there is narrow the band gives way and the line runs in against the item: a ragged
+// band. A die-cut sticker's cut bridges such a cusp in one smooth curve: the outline is closed by a
+// disc as wide as the edge reaches, and the small cusps that fills (no larger than a square of the
+// reach; not a long gap, as between two legs) are band, with the line along their outside.
+void bridgeCusps(const Cover& c, const std::vector<char>& solid, const std::vector<char>& holes,
+                 std::vector<Under>& edgeOf, double reach, double line) {
+  std::vector<char> withEdge(c.a.size());
+  for (std::size_t k = 0; k < withEdge.size(); ++k) withEdge[k] = solid[k] || edgeOf[k].all > 0;
+  const std::vector<float> toEdge = squaredDistance(withEdge, c.w, c.h);
+  const auto r2 = static_cast<float>(reach * reach);
+  std::vector<char> beyond(c.a.size());
+  for (std::size_t k = 0; k < beyond.size(); ++k) beyond[k] = toEdge[k] > r2;
+  const std::vector<float> toBeyond = squaredDistance(beyond, c.w, c.h);
+  std::vector<char> filled(c.a.size());
+  for (std::size_t k = 0; k < filled.size(); ++k) filled[k] = !withEdge[k] && !holes[k] && toBeyond[k] > r2;
+  std::vector<char> cusps = smallParts(c, filled, reach * reach);
+  // A cusp has the page on one side only, outside. A bridge across the mouth of a gap (under two
+  // legs) has it on two, the page in the gap and the page outside, which meet only far round: it
+  // would close the gap as a hole ringed by a line, so it stays open.
+  const std::vector<float> nearCusp = squaredDistance(cusps, c.w, c.h);
+  const auto around2 = static_cast<float>(4 * reach * reach);
+  std::vector<char> inPart(c.a.size(), 0), reached(c.a.size(), 0);
+  std::vector<std::size_t> part, side, todo;
+  for (std::size_t start = 0; start < cusps.size(); ++start) {
+    if (!cusps[start] || inPart[start]) continue;
+    part.clear(), side.clear();
+    todo.push_back(start), inPart[start] = 1;
+    while (!todo.empty()) {
+      const std::size_t k = todo.back();
+      todo.pop_back();
+      part.push_back(k);
+      for (const std::size_t n : {k - 1, k + 1, k - c.w, k + c.w}) {
+        if (cusps[n] && !inPart[n]) inPart[n] = 1, todo.push_back(n);
+        if (!cusps[n] && !withEdge[n]) side.push_back(n);
+      }
+    }
+    if (side.empty()) continue;
+    // The page beside the cusp, joined through the page near it.
+    std::vector<std::size_t> visited;
+    todo.push_back(side.front()), reached[side.front()] = 1;
+    while (!todo.empty()) {
+      const std::size_t k = todo.back();
+      todo.pop_back();
+      visited.push_back(k);
+      for (const std::size_t n : {k - 1, k + 1, k - c.w, k + c.w})
+        if (!reached[n] && !cusps[n] && !withEdge[n] && nearCusp[n] <= around2)
+          reached[n] = 1, todo.push_back(n);
+    }
+    const bool oneSide =
+        std::all_of(side.begin(), side.end(), [&](std::size_t k) { return reached[k] != 0; });
+    for (const std::size_t k : visited) reached[k] = 0;
+    if (!oneSide)
+      for (const std::size_t k : part) cusps[k] = 0;
+  }
+  // The line runs along the new outside, the page beyond the edge and the cusps; deeper in, band.
+  std::vector<char> outside(c.a.size());
+  for (std::size_t k = 0; k < outside.size(); ++k) outside[k] = !withEdge[k] && !cusps[k];
+  const std::vector<float> toCusp = squaredDistance(cusps, c.w, c.h),
+                           toOutside = squaredDistance(outside, c.w, c.h);
+  const auto near2 = static_cast<float>((2 * reach + 1) * (2 * reach + 1));
+  for (std::size_t k = 0; k < edgeOf.size(); ++k) {
+    if (solid[k] || toCusp[k] > near2 || !(cusps[k] || withEdge[k])) continue;
+    Under& u = edgeOf[k];
+    // A cusp's outer side, and the fringe of the edge beside it, follow the bridging curve,
+    // anti-aliased.
+    if (toCusp[k] <= 2) u.all = std::max(u.all, std::clamp(std::sqrt(toBeyond[k]) - reach + 0.5, 0.0, 1.0));
+    u.band =
+        std::min(u.all, std::max(u.band, std::clamp(std::sqrt(toOutside[k]) - 0.5 - line + 0.5, 0.0, 1.0)));
+  }
+}
+
 // A part of the item as light as the band (a zebra's white, an igloo's snow) would run into it
 // where it meets the silhouette, and lose its outline: there it takes a light rim of its own colour,
 // darkened to this lightness (CIELAB L*), as drawn pictures carry in their artwork. Colours within
@@ -448,6 +521,7 @@ void addEdge(const Surface& s, const Edge& edge) {
     }
   if (!glyph) {
     bandOverShutPage(c, solid, holes, edgeOf, fullLine);
+    bridgeCusps(c, solid, holes, edgeOf, fullReach, fullLine);
     rimLightParts(c, pad, edgeOf, kRimShare * fullBand, px, w, h);
   }
 
