@@ -53,7 +53,6 @@ const std::vector<Entry>& table() {
       {"imgs/vocabulary/cake.png", 140, {{"birthday-cake", ""}}},
       {"imgs/vocabulary/cherry.png", 140, {{"cherries", ""}}},
       {"imgs/vocabulary/dog.png", 140, {{"dog-face", ""}}, true},
-      {"imgs/vocabulary/elephant.png", 140, {{"elephant", ""}}, true},
       // Laid down flat, as a vegetable lies on a table, rather than standing at a slant.
       {"imgs/vocabulary/eggplant.png",
        140,
