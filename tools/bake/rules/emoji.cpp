@@ -29,8 +29,8 @@ struct Entry {
   const char* path;
   double size;  // units square
   std::vector<Part> parts;
-  // Drawn in flat fills without form of its own: the bake gives it form. Not the giraffe and the
-  // zebra, whose coat's pattern is all their detail: form beneath it only adds lines.
+  // Drawn in flat fills without form of its own: the bake gives it form. Not the giraffe, whose
+  // coat's pattern is all its detail: form beneath it only adds lines.
   bool flat = false;
 };
 
@@ -78,7 +78,6 @@ const std::vector<Entry>& table() {
       {"imgs/vocabulary/umbrella.png", 140, {{"umbrella", ""}}},
       {"imgs/vocabulary/unicorn.png", 140, {{"unicorn", ""}}, true},
       {"imgs/vocabulary/watermelon.png", 140, {{"watermelon", ""}}},
-      {"imgs/vocabulary/zebra.png", 140, {{"zebra", ""}}},
       // The balls that carry a sum.
       {"imgs/ctrl/play/ball1.png", 250, {{"soccer-ball", "translate(5 5) scale(0.92)"}}},
       {"imgs/ctrl/play/ball2.png", 250, {{"basketball", "translate(5 5) scale(0.92)"}}},
