@@ -286,5 +286,25 @@ TEST(FractionChoice, NoOtherCardHasTheShownValue) {
   }
 }
 
+// A time of a two-digit hour in the answer tray's first slot keeps clear of the tray's stitched line.
+TEST(ClockChoice, TheTimesInTheTrayKeepInsideItsStitchedLine) {
+  int wide = 0;
+  for (std::uint64_t seed = 1; seed <= 16; ++seed) {
+    AppHarness h(seed);
+    h.openActivity("scripts.play26");
+    ASSERT_TRUE(h.runUntilScene("scripts.play26", 5s));
+    ASSERT_TRUE(h.runUntilUnlocked(30s));
+    Player p{h, {}};
+    const auto numbers = p.settledNumbers(350, 470, 6);
+    ASSERT_EQ(numbers.size(), 6u);
+    for (const auto& n : numbers) {
+      wide += n.value >= 10 && n.box.left < 300;
+      // The tray's stitched line runs down the stage at x 162; its own width and a little room.
+      EXPECT_GE(n.box.left, 166) << "seed " << seed << ": " << n.value;
+    }
+  }
+  EXPECT_GT(wide, 0) << "no seed put a two-digit hour in the first slot";
+}
+
 }  // namespace
 }  // namespace testing_support

@@ -21,6 +21,9 @@ constexpr double kDigitsUp = 25, kTenTwelveUp = 30, kElevenUp = 20;
 constexpr double kColonGap = 16;      // from the colon's middle to the nearest digit picture
 constexpr double kTimeLeft = 150;     // the chosen time's left edge, beside the clock
 constexpr double kClearOfClock = 12;  // between that time and the clock's face
+// The first slot's width inside the answer tray's stitched line: times wider than this (a hour of
+// two digits) shrink, the three alike, so that none runs onto the line.
+constexpr double kTrayTimeRoom = 140;
 
 int hourFromBag(App& app) {
   return drawFromBag(app.global, app.engine.random, "lv24", upTo(12));
@@ -120,6 +123,13 @@ void ClockChoice::build() {
   };
   answer(hour, minutes);
   for (int other : drawDistinct(random(), upTo(12), hour)) answer(other, halfOrWhole(random()));
+  double widest = 0;
+  for (const Answer& a : dapan) widest = std::max(widest, a.obj->contentWidth() * a.obj->dxScale.value_or(1));
+  if (widest > kTrayTimeRoom)
+    for (Answer& a : dapan) {
+      a.obj->dxScale = a.obj->dxScale.value_or(1) * kTrayTimeRoom / widest;
+      a.obj->dyScale = a.obj->dyScale.value_or(1) * kTrayTimeRoom / widest;
+    }
   if (hint()) hint()->x = 370, hint()->y = 230;
 }
 
