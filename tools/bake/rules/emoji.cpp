@@ -66,7 +66,6 @@ const std::vector<Entry>& table() {
       {"imgs/vocabulary/lion.png", 140, {{"lion", ""}}, true},
       {"imgs/vocabulary/monkey.png", 140, {{"monkey-face", ""}}, true},
       {"imgs/vocabulary/mushroom.png", 140, {{"mushroom", ""}}},
-      {"imgs/vocabulary/octopus.png", 140, {{"octopus", ""}}, true},
       {"imgs/vocabulary/peacock.png", 140, {{"peacock", ""}}, true},
       {"imgs/vocabulary/rabbit.png", 140, {{"rabbit-face", ""}}, true},
       {"imgs/vocabulary/robot.png", 140, {{"robot", ""}}},
