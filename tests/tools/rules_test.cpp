@@ -382,34 +382,5 @@ TEST(RuleMade, ALibraryPicturesGlowIsLeftOut) {
   fs::remove_all(dir);
 }
 
-// The bee's far eye, a black crescent at its head's edge, is left out, and its front wing is turned
-// towards the back one; a library whose icon lacks the text an edit changes stops the bake, rather
-// than giving the picture unchanged.
-TEST(RuleMade, TheBeesIconIsEditedAsItIsRead) {
-  const fs::path dir = fs::temp_directory_path() / ("mirevo-bee-" + std::to_string(::getpid()));
-  fs::create_directories(dir / "@iconify-json/noto");
-  const auto library = [&](const char* eye) {
-    std::ofstream(dir / "@iconify-json/noto/icons.json")
-        << R"({"icons": {"honeybee": {"body": ")" << eye
-        << R"(<path fill=\"#6da3af\" d=\"M66 59h40v6h-40z\"/><path fill=\"#fc0\" d=\"M20 70h60v40h-60z\"/>"}}})";
-    Paths p = systemPaths();
-    p.nodeModules = dir;
-    Pictures out;
-    addEmoji(p, out);
-    return out.at("imgs/vocabulary/bee.png");
-  };
-  const Surface bee =
-      library(R"(<path d=\"M14.09 47.45s-5.84-4.08-7.95 4.65c-2.45 10.09 5.06 8.3 5.06 8.3z\"/>)").draw();
-  const auto alpha = [&](double ux, double uy) {
-    return pixel(bee, static_cast<int>(ux * 280 / 128), static_cast<int>(uy * 280 / 128)) >> 24;
-  };
-  EXPECT_EQ(alpha(10, 53), 0u);     // where the far eye was
-  EXPECT_EQ(alpha(100, 63), 0u);    // the wing's tip, turned up from where it was drawn
-  EXPECT_EQ(alpha(100, 56), 255u);  // to here
-  EXPECT_EQ(alpha(50, 90), 255u);   // the bee's body, as drawn
-  EXPECT_THROW(library("").draw(), SourceError);
-  fs::remove_all(dir);
-}
-
 }  // namespace
 }  // namespace bake::rules

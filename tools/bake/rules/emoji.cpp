@@ -13,16 +13,9 @@
 namespace bake::rules {
 namespace {
 
-// A change to an icon's drawing as it is read: the text `from` of its body becomes `to`.
-struct Edit {
-  const char* from;
-  const char* to;
-};
-
 struct Part {
   const char* icon;
   const char* transform;  // in the icon's 128 x 128 square; empty: as it is
-  std::vector<Edit> edits = {};
 };
 
 struct Entry {
@@ -39,17 +32,6 @@ const std::vector<Entry>& table() {
       {"imgs/vocabulary/anchor.png", 140, {{"anchor", ""}}},
       {"imgs/vocabulary/apple.png", 140, {{"red-apple", ""}}},
       {"imgs/vocabulary/banana.png", 140, {{"banana", ""}}},
-      // At the sizes the pages show it, the far eye, a black crescent at the head's edge, joins the
-      // edge's dark line as a blob on the outline: it is left out, and the head reads in profile. The
-      // slit between the wings is narrower than the edge can part them by: the front wing is turned a
-      // little towards the back one, so that only a seam of the band lies between them.
-      {"imgs/vocabulary/bee.png",
-       140,
-       {{"honeybee",
-         "",
-         {{R"(<path d="M14.09 47.45s-5.84-4.08-7.95 4.65c-2.45 10.09 5.06 8.3 5.06 8.3z"/>)", ""},
-          {R"x(<path fill="#6da3af" d=")x", R"x(<path fill="#6da3af" transform="rotate(-9 66 65)" d=")x"}}}},
-       true},
       {"imgs/vocabulary/cake.png", 140, {{"birthday-cake", ""}}},
       {"imgs/vocabulary/cherry.png", 140, {{"cherries", ""}}},
       {"imgs/vocabulary/dog.png", 140, {{"dog-face", ""}}, true},
@@ -97,19 +79,6 @@ std::string withoutGlows(std::string body) {
   return body;
 }
 
-// The icon's body with its edits made; an edit whose text the icon no longer has is an error, so that
-// a new version of the library cannot drop it unseen.
-std::string edited(std::string body, const Part& part, const fs::path& icons) {
-  for (const Edit& e : part.edits) {
-    const std::size_t at = body.find(e.from);
-    if (at == std::string::npos)
-      throw SourceError(icons.string(),
-                        std::string("the icon \"") + part.icon + "\" lacks a text it is edited at");
-    body.replace(at, std::string_view(e.from).size(), e.to);
-  }
-  return body;
-}
-
 }  // namespace
 
 void addEmoji(const Paths& paths, Pictures& out) {
@@ -121,10 +90,7 @@ void addEmoji(const Paths& paths, Pictures& out) {
   for (const Entry& e : table()) {
     std::ostringstream recipe;
     recipe << "emoji v2|" << e.size;
-    for (const Part& p : e.parts) {
-      recipe << "|" << p.icon << "@" << p.transform;
-      for (const Edit& edit : p.edits) recipe << "|" << edit.from << ">" << edit.to;
-    }
+    for (const Part& p : e.parts) recipe << "|" << p.icon << "@" << p.transform;
     if (e.flat) recipe << "|form v1";
     offer(out, e.path, Picture{{paths.icons()}, recipe.str(), [library, e, icons = paths.icons()] {
                                  std::ostringstream open;
@@ -136,8 +102,7 @@ void addEmoji(const Paths& paths, Pictures& out) {
                                    const std::string group =
                                        "<g transform=\"" + std::string(p.transform) + "\">";
                                    FlatDrawing part;
-                                   const std::string body = edited(library->body(p.icon), p, icons);
-                                   splitElements(withoutGlows(body), p.icon, part);
+                                   splitElements(withoutGlows(library->body(p.icon)), p.icon, part);
                                    drawing.defs += part.defs;
                                    for (const std::string& element : part.elements)
                                      drawing.elements.push_back(group + element + "</g>");
