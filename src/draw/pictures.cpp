@@ -129,17 +129,26 @@ engine::PictureSource::Size Pictures::picture(const std::string& path) {
   return size;
 }
 
+const std::string& Pictures::copy(std::map<std::string, std::string>& known, const std::string& path,
+                                  std::string (*nameOf)(const std::string&)) {
+  if (auto it = known.find(path); it != known.end()) return it->second;
+  std::string found = nameOf(path);
+  const Size own = picture(path), other = picture(found);
+  if (!own.ok || !other.ok || own.width != other.width || own.height != other.height) found.clear();
+  return known.emplace(path, std::move(found)).first->second;
+}
+
 const std::string& Pictures::smallCopy(const std::string& path) {
-  if (auto it = smallCopies_.find(path); it != smallCopies_.end()) return it->second;
-  std::string copy = mirevo::smallCopyOf(path);
-  const Size own = picture(path), small = picture(copy);
-  if (!own.ok || !small.ok || own.width != small.width || own.height != small.height) copy.clear();
-  return smallCopies_.emplace(path, std::move(copy)).first->second;
+  return copy(smallCopies_, path, mirevo::smallCopyOf);
+}
+
+const std::string& Pictures::largeCopy(const std::string& path) {
+  return copy(largeCopies_, path, mirevo::largeCopyOf);
 }
 
 const std::string& Pictures::drawnFrom(const std::string& path, double shrink) {
-  if (shrink <= kSmallCopyShrink) return path;
-  const std::string& copy = smallCopy(path);
+  if (shrink > kLargeCopyShrink && shrink <= kSmallCopyShrink) return path;
+  const std::string& copy = shrink > kSmallCopyShrink ? smallCopy(path) : largeCopy(path);
   return copy.empty() ? path : copy;
 }
 

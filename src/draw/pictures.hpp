@@ -24,6 +24,11 @@ inline constexpr double kPixelsPerUnit = 2;
 inline constexpr double kSmallCopyUnder = 0.55;
 // The shrink, texels of a picture per stage unit on the more shrunk axis, past which it is drawn small.
 inline constexpr double kSmallCopyShrink = kPixelsPerUnit / kSmallCopyUnder;
+// A picture drawn at 0.95 of its own size and over is drawn from its large copy (mirevo::largeCopyOf)
+// where there is one: a few sets (the small digits) are drawn from a third to one and a half times
+// their size, too far apart for two widths of edge.
+inline constexpr double kLargeCopyFrom = 0.95;
+inline constexpr double kLargeCopyShrink = kPixelsPerUnit / kLargeCopyFrom;
 
 class Pictures : public engine::PictureSource {
  public:
@@ -36,10 +41,11 @@ class Pictures : public engine::PictureSource {
   Size picture(const std::string& path) override;
   Size text(const std::string& font, double size, const std::string& text) override;
 
-  // The small copy of a picture; empty where there is none, or where it differs in size.
+  // The small or the large copy of a picture; empty where there is none, or where it differs in size.
   const std::string& smallCopy(const std::string& path);
-  // The file a picture is drawn from at a shrink: its small copy past kSmallCopyShrink, where there is
-  // one, else the picture itself.
+  const std::string& largeCopy(const std::string& path);
+  // The file a picture is drawn from at a shrink: its small copy past kSmallCopyShrink and its large
+  // one up to kLargeCopyShrink, where there is one, else the picture itself.
   const std::string& drawnFrom(const std::string& path, double shrink);
 
   // The whole picture, decoded, in kPixelFormat; null when missing or broken.
@@ -57,7 +63,10 @@ class Pictures : public engine::PictureSource {
  private:
   std::filesystem::path root_;
   std::map<std::string, Size> sizes_;
-  std::map<std::string, std::string> smallCopies_;
+  std::map<std::string, std::string> smallCopies_, largeCopies_;
+  // A copy of a picture named by nameOf, looked for once.
+  const std::string& copy(std::map<std::string, std::string>& known, const std::string& path,
+                          std::string (*nameOf)(const std::string&));
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::set<std::string> brokenFonts_;
   engine::Log* log_ = nullptr;

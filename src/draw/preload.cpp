@@ -107,10 +107,14 @@ void Preloader::askDrawn(const std::string& path, double nearest, double farthes
     if (scene) remember(*scene, file, *l);
   };
   const std::string none;
-  const std::string& copy = farthest > kSmallCopyShrink ? pictures_.smallCopy(path) : none;
-  if (copy.empty()) return from(path, nearest, farthest);
-  from(copy, std::max(nearest, kSmallCopyShrink), farthest);
-  if (nearest <= kSmallCopyShrink) from(path, nearest, kSmallCopyShrink);
+  const std::string& small = farthest > kSmallCopyShrink ? pictures_.smallCopy(path) : none;
+  const std::string& large = nearest <= kLargeCopyShrink ? pictures_.largeCopy(path) : none;
+  // The shrinks each file is drawn at: the large copy's up to its split, the small one's past its.
+  const double ownFrom = large.empty() ? nearest : std::max(nearest, kLargeCopyShrink);
+  const double ownTo = small.empty() ? farthest : std::min(farthest, kSmallCopyShrink);
+  if (!large.empty()) from(large, nearest, std::min(farthest, kLargeCopyShrink));
+  if (ownFrom <= ownTo) from(path, ownFrom, ownTo);
+  if (!small.empty()) from(small, std::max(nearest, kSmallCopyShrink), farthest);
 }
 
 void Preloader::ask(const std::string& path, Levels levels, std::size_t& budget) {

@@ -68,8 +68,8 @@ class Preloader {
   std::optional<Levels> levels(const std::string& path, double nearest, double farthest);
   void ask(const std::string& path, Levels levels, std::size_t& budget);
   // Asks for a picture drawn between the least and the most shrink from each file it is drawn from
-  // there, its small copy past the split and itself short of it, and remembers them for scene where
-  // one is given.
+  // there, its small copy past the small split, its large copy short of the large one and itself
+  // between, and remembers them for scene where one is given.
   void askDrawn(const std::string& path, double nearest, double farthest, std::size_t& budget,
                 const std::string* scene = nullptr);
   void remember(const std::string& scene, const std::string& path, Levels levels);

@@ -170,6 +170,9 @@ std::vector<Path> cataloguePictures(const Imgs& imgs);
 // The small copy of a picture, "small/" put before its file name: the same picture on the same
 // canvas, its edge baked for drawing it small. Only some pictures have one.
 Path smallCopyOf(const Path& picture);
+// The large copy of a picture, "large/" put before its file name, its edge baked for drawing it at
+// its whole size and over. Fewer still have one.
+Path largeCopyOf(const Path& picture);
 
 // Pictures that pages name by path rather than through the catalogue (vehicle, towers, balls,
 // mascot frames, tracing pictures), sorted.

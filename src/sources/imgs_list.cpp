@@ -124,10 +124,20 @@ std::vector<Path> directPictures() {
   return {all.begin(), all.end()};
 }
 
-Path smallCopyOf(const Path& picture) {
+namespace {
+Path copyIn(const Path& picture, const char* folder) {
   const auto slash = picture.rfind('/');
   const std::size_t name = slash == Path::npos ? 0 : slash + 1;
-  return picture.substr(0, name) + "small/" + picture.substr(name);
+  return picture.substr(0, name) + folder + picture.substr(name);
+}
+}  // namespace
+
+Path smallCopyOf(const Path& picture) {
+  return copyIn(picture, "small/");
+}
+
+Path largeCopyOf(const Path& picture) {
+  return copyIn(picture, "large/");
 }
 
 }  // namespace mirevo

@@ -145,6 +145,26 @@ TEST(Preloader, APageGetsNoMoreThanItsBudgetAndAPictureOfAnEarlierVisitComesBack
   EXPECT_FALSE(s.renderer.hasPictureLevel("backdrop.png", 0)) << "still over the budget";
 }
 
+// A picture with a small and a large copy, drawn from its whole size to an eighth, is made ahead from
+// each file over the shrinks the renderer draws that file at, and from none outside them.
+TEST(Preloader, APictureIsMadeAheadFromEachCopyItIsDrawnFrom) {
+  Resources res;
+  res.plain("small/ball.png", 64, 64, 0xff0000ffu);
+  res.plain("large/ball.png", 64, 64, 0xff00ff00u);
+  res.list("page ball.png 3 1 8\n");
+  Drawing s(res, true);
+  s.engine.scenes.expect("page");
+  s.preloader->finish();
+  s.frame();
+  // At 1280 x 800 a stage unit is 1.6 pixels: the large copy up to a shrink of 2.1 (level 0), the
+  // file from there to 3.6 (levels 0 and 1), the small copy past it (levels 1 and 2).
+  EXPECT_TRUE(s.renderer.hasPictureLevel("large/ball.png", 0));
+  EXPECT_FALSE(s.renderer.hasPictureLevel("large/ball.png", 1));
+  EXPECT_TRUE(s.renderer.hasPictureLevel("ball.png", 1));
+  EXPECT_FALSE(s.renderer.hasPictureLevel("ball.png", 2));
+  EXPECT_TRUE(s.renderer.hasPictureLevel("small/ball.png", 2));
+}
+
 // What a coming page was given stays while the page on screen fills the cache, until the page draws
 // it or another page is expected. No more than half the cache is spared so, nor what the frames of
 // the last half second needed; what finds no room is spared once the page on screen needs less.

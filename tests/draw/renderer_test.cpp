@@ -298,15 +298,16 @@ TEST(Renderer, MakesRoomInTheCacheBeforeItDecodesPictures) {
   EXPECT_LE(renderer.cacheBytes(), kBudget);
 }
 
-// A picture drawn under 0.55 of its size on the stage is drawn from its small copy, where there is one
-// of the same size, and from its own file otherwise; on either path, and by the size on the stage,
-// so on an output twice the stage's size as well.
-TEST(Renderer, DrawsPicturesShownSmallFromTheirSmallCopies) {
-  constexpr std::uint32_t kRed = 0xffff0000, kBlue = 0xff0000ff;
+// A picture drawn under 0.55 of its size on the stage is drawn from its small copy, and from 0.95 up
+// from its large copy, where there is one of the same size, and from its own file otherwise; on
+// either path, and by the size on the stage, so on an output twice the stage's size as well.
+TEST(Renderer, DrawsPicturesShownSmallOrLargeFromTheirCopies) {
+  constexpr std::uint32_t kRed = 0xffff0000, kBlue = 0xff0000ff, kGreen = 0xff00ff00;
   for (const auto path : {draw::DrawingPath::Cpu, draw::DrawingPath::Geometry}) {
     TempFolder res;
     res.plain("imgs/pic.png", 80, 80, kRed);  // 40 units across
     res.plain("imgs/small/pic.png", 80, 80, kBlue);
+    res.plain("imgs/large/pic.png", 80, 80, kGreen);
     res.plain("imgs/alone.png", 80, 80, kRed);
     res.plain("imgs/odd.png", 80, 80, kRed);
     res.plain("imgs/small/odd.png", 40, 40, kBlue);
@@ -324,16 +325,19 @@ TEST(Renderer, DrawsPicturesShownSmallFromTheirSmallCopies) {
     const Case cases[] = {
         {"imgs/pic.png", 16, kBlue},   // 0.4 of its size
         {"imgs/pic.png", 24, kRed},    // 0.6
-        {"imgs/pic.png", 40, kRed},    // whole
+        {"imgs/pic.png", 36, kRed},    // 0.9
+        {"imgs/pic.png", 40, kGreen},  // whole
+        {"imgs/pic.png", 60, kGreen},  // one and a half
         {"imgs/alone.png", 16, kRed},  // no small copy
+        {"imgs/alone.png", 40, kRed},  // nor a large one
         {"imgs/odd.png", 16, kRed},    // a copy of another size is not one
     };
-    double x = 60;
-    for (const auto& c : cases) f.image(&engine.scenesLayer(), c.file, x += 100, 240, c.size, c.size);
+    double x = 10;
+    for (const auto& c : cases) f.image(&engine.scenesLayer(), c.file, x += 85, 240, c.size, c.size);
     renderer.draw();
-    x = 60;
+    x = 10;
     for (const auto& c : cases) {
-      x += 100;
+      x += 85;
       EXPECT_EQ(target->pixel(static_cast<int>(x * 2), 480), c.drawn) << c.file << " at " << c.size;
     }
   }
