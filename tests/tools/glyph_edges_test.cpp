@@ -168,7 +168,9 @@ TEST(GlyphEdges, EveryCounterAndBayStaysOpenAtTheSmallestSizeShown) {
   addLetters(systemPaths(), edged);
   addLetters(systemPaths(), plain, false);
   const std::string letters = "abcdefghijklmnopqrstuvwxyz";
-  const Set sets[] = {{"imgs/number/small/", "0123456789", 0.31, "35"},
+  const Set sets[] = {{"imgs/number/small/small/", "0123456789", 0.38, "35"},
+                      {"imgs/number/small/", "0123456789", 0.55, "35"},
+                      {"imgs/number/small/large/", "0123456789", 0.95, "35"},
                       {"imgs/number/large/", "0123456789", 0.4, "35"},
                       {"imgs/number/title/", "0123456789", 0.25, "35"},
                       {"imgs/letter/large/", letters, 0.35, ""},

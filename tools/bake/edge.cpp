@@ -203,10 +203,6 @@ std::vector<float> halfWidths(const std::vector<char>& body, int w, int h, doubl
 // line round a small hole reads as a scratch. `label` numbers the holes from 1 (0: not a hole);
 // the result is each hole's reach, -1 for none.
 constexpr double kClearShare = 0.5;
-
-// In a glyph's open notches the line, which alone parts its white body from the page, gives way a
-// little less than a picture's edge does: it keeps most of a bay open and still reads.
-constexpr double kGlyphNotchShare = 0.4;
 std::vector<float> glyphHoleReach(const Cover& c, const std::vector<char>& holes,
                                   const std::vector<float>& toBody, double fullReach,
                                   std::vector<int>& label) {
@@ -469,7 +465,7 @@ void addEdge(const Surface& s, const Edge& edge) {
       if (open < 0) continue;
       rim[k] = 1;
       // An edge narrower than a pixel would be a hairline that reads as a scratch: none.
-      const double reach = std::min(fullReach, (glyph ? kGlyphNotchShare : kHoleShare) * open);
+      const double reach = std::min(fullReach, (glyph ? edge.glyphNotchShare : kHoleShare) * open);
       if (glyph && side[k] > 0)
         reachFrom[k] = holeReach[side[k]];
       else if (reach >= 1)

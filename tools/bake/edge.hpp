@@ -23,10 +23,18 @@ inline constexpr double kEdgeBandSeen = engine::kEdgeBand;  // the light band in
 // than this share of the hole's half-width: a round hole keeps nearly half its opening.
 inline constexpr double kHoleShare = 1.0 / 3;
 
+// In a glyph's open notches the line, which alone parts its white body from the page, gives way a
+// little less than a picture's edge does: it keeps most of a bay open and still reads where many
+// notches meet (a w).
+inline constexpr double kGlyphNotchShare = 0.4;
+
 // The edge of one picture, in the picture's own units.
 struct Edge {
   double band = 0;  // light band, next to the item
   double line = 0;  // dark line, outermost
+  // Without a band (a glyph): how far the line reaches into an open notch, as a share of its
+  // half-width there.
+  double glyphNotchShare = kGlyphNotchShare;
   constexpr double reach() const { return band + line; }
 };
 

@@ -3,6 +3,7 @@
 
 #include "../edge.hpp"
 #include "rules.hpp"
+#include "sources/imgs.hpp"
 
 namespace bake::rules {
 namespace {
@@ -11,25 +12,47 @@ constexpr Rgb kAmber{1.0, 0.72, 0.13};
 constexpr Rgb kAmberDeep{1.0, 0.62, 0.08};
 constexpr Rgb kPaleGrey{0.84, 0.86, 0.90};
 
-void digitSet(const Paths& paths, Pictures& out, const std::string& folder, double w, double h, double colonW,
-              double outline, double margin, bool edged) {
+// The canvas of a set of digits: w x h, ":" colonW wide, the ink `margin` within its line of the sides.
+struct Canvas {
+  double w, h, colonW, margin;
+};
+
+// A set of digits, "?" and ":" with `edge` round them, laid out on its canvas as if its line were
+// `widest`, so that the copies of one set, each with its own line, draw the same glyphs.
+void digitSet(const Paths& paths, Pictures& out, const std::string& folder, const Canvas& canvas,
+              const Edge& edge, double widest, bool edged) {
   std::vector<std::string> texts;
   for (char c = '0'; c <= '9'; ++c) texts.emplace_back(1, c);
   texts.emplace_back("?");
-  const double pad = outline + margin;
+  const double pad = widest + canvas.margin, w = canvas.w, h = canvas.h;
   const SetFit fit = fitSet(texts, h, w - 2 * pad, pad);
-  const TextStyle style{fit.size, edged ? outline : 0, kWhite, kPaleGrey, kInk};
+  const TextStyle style{fit.size, edged ? edge.line : 0, kWhite, kPaleGrey, kInk};
   const std::string recipe = "digits " + folder;
+  auto glyph = [&](const std::string& text, double width) {
+    return textPicture(paths, text, width, h, fit, style, recipe, edge.glyphNotchShare);
+  };
   for (char c = '0'; c <= '9'; ++c)
-    offer(out, folder + std::string(1, c) + ".png",
-          textPicture(paths, std::string(1, c), w, h, fit, style, recipe));
-  offer(out, folder + "hoi.png", textPicture(paths, "?", w, h, fit, style, recipe));
-  offer(out, folder + "haicham.png", textPicture(paths, ":", colonW, h, fit, style, recipe));
+    offer(out, folder + std::string(1, c) + ".png", glyph(std::string(1, c), w));
+  offer(out, folder + "hoi.png", glyph("?", w));
+  offer(out, folder + "haicham.png", glyph(":", canvas.colonW));
 }
 
 // The least size each set is seen at sets the width of its edge's line: large digits and signs are
-// seen from 0.4 of their size, small digits from a third (the discs of a row of ten).
-constexpr double kLargeLine = edgeSeen(1, 0.4, false).line, kSmallLine = edgeSeen(1, 0.35, false).line;
+// seen from 0.4 of their size.
+constexpr double kLargeLine = edgeSeen(1, 0.4, false).line;
+
+// The small digits are seen from 0.38 of their size (a disc of two digits) to one and a half times it
+// (the answer tray's discs), too far apart for one line. Their files are drawn at 0.55 and over, a
+// small copy under 0.55 and a large copy at 0.95 and over, each with the line for the least size
+// it is drawn at, so that it is seen about as wide as everything else's. At 0.55 they are also the
+// smallest glyphs beside their line: the bay of a 3 where its two bowls meet is a few pixels, which
+// a line reaching two fifths into it fills, so in their notches the line reaches three tenths. The
+// files' line is that for 0.5, 1.9 wide at 0.55: at 1.75, with the notches so, the anti-aliased
+// rim left too little ink to part a white 2 from the orange tray of answers.
+constexpr double kSmallNotchShare = 0.3;
+constexpr Edge kSmallEdge{0, edgeSeen(1, 0.5, false).line, kSmallNotchShare},
+    kSmallCopyEdge{0, edgeSeen(1, 0.35, false).line, kSmallNotchShare},
+    kLargeCopyEdge{0, edgeSeen(1, 0.95, false).line, kSmallNotchShare};
 
 // A sign of rounded bars on a 72 x 72 canvas: the bars are drawn as polylines of width kBar. Signs
 // are type, like the digits beside them: the line alone edges them.
@@ -71,8 +94,13 @@ Picture sign(const std::string& name, std::vector<std::vector<std::pair<double, 
 void addDigits(const Paths& paths, Pictures& out, bool edged) {
   // 74 wide, so that a digit shown at half size is still a target of 37 units. The white body is
   // the edge's light band; the line alone goes round it, so that counters stay open.
-  digitSet(paths, out, "imgs/number/large/", 74, 110, 30, kLargeLine, 2, edged);
-  digitSet(paths, out, "imgs/number/small/", 42, 64, 20, kSmallLine, 1.75, edged);
+  digitSet(paths, out, "imgs/number/large/", {74, 110, 30, 2}, Edge{0, kLargeLine}, kLargeLine, edged);
+  const std::string small = "imgs/number/small/";
+  const Canvas smallCanvas{42, 64, 20, 1.75};
+  const double widest = kSmallCopyEdge.line;
+  digitSet(paths, out, small, smallCanvas, kSmallEdge, widest, edged);
+  digitSet(paths, out, mirevo::smallCopyOf(small), smallCanvas, kSmallCopyEdge, widest, edged);
+  digitSet(paths, out, mirevo::largeCopyOf(small), smallCanvas, kLargeCopyEdge, widest, edged);
 
   // Every bar, outline included, keeps 14 clear of the canvas edges; the two bars of "=" keep a
   // clear gap between their outlines, so that they never read as one.

@@ -42,6 +42,7 @@ SetFit fitSet(const std::vector<std::string>& texts, double h, double maxWidth, 
 
 // A picture of `text` on a w x h canvas, its ink centred across, its baseline at `fit.baseline`.
 Picture textPicture(const Paths& paths, const std::string& text, double w, double h, const SetFit& fit,
-                    const TextStyle& style, const std::string& recipe);
+                    const TextStyle& style, const std::string& recipe,
+                    double glyphNotchShare = kGlyphNotchShare);
 
 }  // namespace bake::rules

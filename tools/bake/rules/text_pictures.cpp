@@ -23,11 +23,11 @@ SetFit fitSet(const std::vector<std::string>& texts, double h, double maxWidth, 
 }
 
 Picture textPicture(const Paths& paths, const std::string& text, double w, double h, const SetFit& fit,
-                    const TextStyle& style, const std::string& recipe) {
+                    const TextStyle& style, const std::string& recipe, double glyphNotchShare) {
   std::ostringstream r;
   r << "text v2|" << recipe << "|" << text << "|" << w << "x" << h << "|" << fit.size << "|" << fit.baseline
     << "|" << style.outline << "|" << style.top.r << style.top.g << style.top.b << "|" << style.bottom.r
-    << style.bottom.g << style.bottom.b;
+    << style.bottom.g << style.bottom.b << "|" << glyphNotchShare;
   return Picture{{paths.font}, r.str(), [=] {
                    Surface s = newSurface(w, h);
                    Context cr = unitContext(s);
@@ -36,7 +36,7 @@ Picture textPicture(const Paths& paths, const std::string& text, double w, doubl
                    TextStyle plain = style;
                    plain.outline = 0;
                    drawText(cr.get(), text, w / 2 - (ink.x + ink.w / 2), fit.baseline, plain);
-                   if (style.outline > 0) addEdge(s, Edge{0, style.outline});
+                   if (style.outline > 0) addEdge(s, Edge{0, style.outline, glyphNotchShare});
                    return s;
                  }};
 }
