@@ -17,9 +17,7 @@ namespace {
 
 void openSilent(AppHarness& h, const std::string& scene) {
   h.sounds.allMissing = true;
-  h.openActivity(scene);
-  ASSERT_TRUE(h.runUntilScene(scene, 5s));
-  ASSERT_TRUE(h.runUntilUnlocked(10s));
+  ASSERT_TRUE(h.openUntilUnlocked(scene, 10s));
 }
 
 std::size_t lines(const AppHarness& h) {
@@ -110,9 +108,7 @@ TEST(Boards, ASecondFingerCutsNoTrail) {
 // way stands whole at once. (With its word to say, the answer is judged only when the word ends.)
 TEST(Boards, AnAnswerTappedAsItDropsInStandsWholeInItsPlace) {
   AppHarness h(1);
-  h.openActivity("scripts.play_24");
-  ASSERT_TRUE(h.runUntilScene("scripts.play_24", 5s));
-  ASSERT_TRUE(h.runUntilUnlocked(10s));
+  ASSERT_TRUE(h.openUntilUnlocked("scripts.play_24", 10s));
   const auto& big = h.app->imgs().bigvoc;
   std::set<const engine::DisplayObject*> row;
   auto answers = [&] {

@@ -115,9 +115,7 @@ TEST_P(ChoiceFlow, TapsAreSaidJudgedAndTheRightOneMovesAround) {
   for (std::uint64_t seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     AppHarness h(seed);
-    h.openActivity(r.scene);
-    ASSERT_TRUE(h.runUntilScene(r.scene, 5s));
-    ASSERT_TRUE(h.runUntilUnlocked());
+    ASSERT_TRUE(h.openUntilUnlocked(r.scene));
     auto& audio = h.engine.audio;
     const auto dummy = h.app->aud.ect.play;
     const auto star = h.app->imgs().eff[1];

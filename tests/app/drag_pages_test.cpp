@@ -22,9 +22,7 @@ struct Page {
     h.pictures.sizes[h.app->imgs().xephinh[1]] = {true, 170, 170};  // the tile as drawn
     h.pictures.sizes[h.app->imgs().basket] = {true, 440, 310};      // the basket as drawn, its handle on top
     h.app->setContentScale(sx, sy);
-    h.openActivity(scene);
-    EXPECT_TRUE(h.runUntilScene(scene, 5s));
-    EXPECT_TRUE(h.runUntilUnlocked(30s));
+    EXPECT_TRUE(h.openUntilUnlocked(scene));
   }
   void down(engine::Point at, int finger = 0) { h.engine.touch.down(finger, at), h.run(20ms); }
   void move(engine::Point at, int finger = 0) { h.engine.touch.move(finger, at), h.run(20ms); }

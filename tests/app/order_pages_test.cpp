@@ -22,9 +22,7 @@ struct Page : testing::Test {
   AppHarness h{7};
   void open(const std::string& scene, bool silent = false) {
     h.sounds.allMissing = silent;
-    h.openActivity(scene);
-    ASSERT_TRUE(h.runUntilScene(scene, 5s));
-    ASSERT_TRUE(h.runUntilUnlocked(30s));
+    ASSERT_TRUE(h.openUntilUnlocked(scene));
   }
   // Slides finger f from a to b in small steps.
   void slide(int f, Point a, Point b) {

@@ -16,12 +16,6 @@ using engine::Point;
 
 namespace {
 
-void open(AppHarness& h, const std::string& scene) {
-  h.openActivity(scene);
-  ASSERT_TRUE(h.runUntilScene(scene, 5s));
-  ASSERT_TRUE(h.runUntilUnlocked(30s));
-}
-
 // The layer of the page that obj is drawn in: the page's child that holds it.
 const engine::DisplayObject* layerOf(const AppHarness& h, const engine::DisplayObject* obj) {
   const engine::Group* page = &h.engine.scenes.current()->view();
@@ -51,7 +45,7 @@ TEST(Trails, TheSparksBehindADraggedPieceLieUnderTheExercise) {
   for (const std::string scene : {"scripts.play17", "scripts.play32"}) {
     SCOPED_TRACE(scene);
     AppHarness h(3);
-    open(h, scene);
+    ASSERT_TRUE(h.openUntilUnlocked(scene));
     h.run(1s);  // the pieces have come to rest
     const auto& imgs = h.app->imgs();
     std::optional<Point> piece;
@@ -79,7 +73,7 @@ TEST(Trails, TheSparksBehindADraggedPieceLieUnderTheExercise) {
 // behind the vehicle and the tiles.
 TEST(Trails, TheDecorationsBehindAVehicleTileLieOnTheSkyBehindTheVehicle) {
   AppHarness h(3);
-  open(h, "scripts.play36");
+  ASSERT_TRUE(h.openUntilUnlocked("scripts.play36"));
   h.run(1s);  // the tiles have settled in their row
   std::optional<Point> tile;
   for (const auto& n : readNumbers(h.look()))
@@ -111,7 +105,7 @@ TEST(ClockBoard, TheHourDigitsStandAsHighAsTheirHourAsks) {
     AppHarness h(2);
     ASSERT_TRUE(h.runUntilScene("scripts.menu"));
     h.app->global.bags["lv24"] = {hour};
-    open(h, "scripts.play37");
+    ASSERT_TRUE(h.openUntilUnlocked("scripts.play37"));
     const auto leaves = h.look();
     const auto board = std::find_if(leaves.begin(), leaves.end(),
                                     [](const auto& l) { return l.picture == "imgs/ctrl/play/time.png"; });
@@ -138,7 +132,7 @@ TEST(KickedBall, TheSentenceStandsOnTheBallAsMeasuredFromItsFirstTerm) {
     bool ten = false, other = false;
     for (std::uint64_t seed = 1; seed < 80 && !(other && (ten || !subtracting)); ++seed) {
       AppHarness h(seed);
-      open(h, scene);
+      ASSERT_TRUE(h.openUntilUnlocked(scene));
       const auto& imgs = h.app->imgs();
       const auto leaves = h.look();
       const auto sign = std::find_if(leaves.begin(), leaves.end(), [&](const auto& l) {

@@ -42,9 +42,7 @@ TEST_P(PlayThrough, ThePlayerSolvesThePage) {
   AppHarness h(c.seed);
   h.sounds.allMissing = c.silent;
   h.app->setContentScale(c.scaleX, c.scaleY);
-  h.openActivity(c.scene);
-  ASSERT_TRUE(h.runUntilScene(c.scene, 5s));
-  ASSERT_TRUE(h.runUntilUnlocked(30s)) << "the intro unlocks input";
+  ASSERT_TRUE(h.openUntilUnlocked(c.scene));
 
   const PlayRow* row = nullptr;
   for (const auto& r : playRows())

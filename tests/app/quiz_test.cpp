@@ -19,9 +19,7 @@ struct Quiz {
   engine::Time start{};
 
   void open(const std::string& scene) {
-    h.openActivity(scene);
-    ASSERT_TRUE(h.runUntilScene(scene, 5s));
-    ASSERT_TRUE(h.runUntilUnlocked(30s));
+    ASSERT_TRUE(h.openUntilUnlocked(scene));
     p.listen();
     for (const auto& s : p.heard)
       if (s.name == "_go") start = s.time + 1000ms;

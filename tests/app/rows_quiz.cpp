@@ -122,9 +122,7 @@ void wrongPress(Player& p) {
 void runOut(const std::string& scene, const std::function<void(Player&)>& wrongTry, bool silent = false) {
   AppHarness h(7);
   h.sounds.allMissing = silent;
-  h.openActivity(scene);
-  ASSERT_TRUE(h.runUntilScene(scene, 5s));
-  ASSERT_TRUE(h.runUntilUnlocked(30s));
+  ASSERT_TRUE(h.openUntilUnlocked(scene));
   Player p{h, {}};
   p.listen();
   wrongTry(p);

@@ -265,9 +265,7 @@ AddPlayRows rows({
 TEST(FractionChoice, NoOtherCardHasTheShownValue) {
   for (std::uint64_t seed = 1; seed <= 16; ++seed) {
     AppHarness h(seed);
-    h.openActivity("scripts.play33");
-    ASSERT_TRUE(h.runUntilScene("scripts.play33", 5s));
-    ASSERT_TRUE(h.runUntilUnlocked(30s));
+    ASSERT_TRUE(h.openUntilUnlocked("scripts.play33"));
     Player p{h, {}};
     const auto numbers = p.settledNumbers(340, 470, 6);
     ASSERT_EQ(numbers.size(), 6u);
@@ -291,9 +289,7 @@ TEST(ClockChoice, TheTimesInTheTrayKeepInsideItsStitchedLine) {
   int wide = 0;
   for (std::uint64_t seed = 1; seed <= 16; ++seed) {
     AppHarness h(seed);
-    h.openActivity("scripts.play26");
-    ASSERT_TRUE(h.runUntilScene("scripts.play26", 5s));
-    ASSERT_TRUE(h.runUntilUnlocked(30s));
+    ASSERT_TRUE(h.openUntilUnlocked("scripts.play26"));
     Player p{h, {}};
     const auto numbers = p.settledNumbers(350, 470, 6);
     ASSERT_EQ(numbers.size(), 6u);

@@ -201,9 +201,7 @@ namespace {
 // A tile once found is out of the game: a tap where it stood is no answer, right or wrong.
 TEST(NameAndTap, AFoundTileTakesNoFurtherTouch) {
   AppHarness h(7);
-  h.openActivity("scripts.play28");
-  ASSERT_TRUE(h.runUntilScene("scripts.play28", 5s));
-  ASSERT_TRUE(h.runUntilUnlocked(30s));
+  ASSERT_TRUE(h.openUntilUnlocked("scripts.play28"));
   Player p{h, {}};
   const int asked = askedNumber(p);
   std::vector<SeenNumber> shown;
@@ -230,9 +228,7 @@ namespace {
 // After the sixth card input is free again as its number ends, and the page is won 200 ms later.
 TEST(OrderedTaps, AfterTheLastCardInputIsFreeAsItsNumberEndsThenThePageIsWon) {
   AppHarness h(4);
-  h.openActivity("scripts.play_31");
-  ASSERT_TRUE(h.runUntilScene("scripts.play_31", 5s));
-  ASSERT_TRUE(h.runUntilUnlocked(30s));
+  ASSERT_TRUE(h.openUntilUnlocked("scripts.play_31"));
   Player p{h, {}};
   bool up = false;
   for (const auto& l : p.look()) up |= l.picture == h.app->imgs().title.at("_31-1");

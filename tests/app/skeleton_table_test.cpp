@@ -300,9 +300,7 @@ TEST(SpeakerButton, ReplaysTheInstructionAndOnTheDrawingPageTheSideCount) {
     SCOPED_TRACE(scene);
     AppHarness h(3);
     const auto& imgs = h.app->imgs();
-    h.openActivity(scene);
-    ASSERT_TRUE(h.runUntilScene(scene, 5s));
-    ASSERT_TRUE(h.runUntilUnlocked());
+    ASSERT_TRUE(h.openUntilUnlocked(scene));
     auto shown = [&](const std::string& picture) {  // the folded panel is drawn at half alpha
       for (const auto& l : h.look())
         if (l.picture == picture && l.alpha > 0.4) return std::optional<engine::Leaf>(l);

@@ -35,9 +35,7 @@ struct DragPage : testing::Test {
   AppHarness h{3};
   std::vector<engine::Point> home;
   void SetUp() override {
-    h.openActivity("scripts.play17");
-    ASSERT_TRUE(h.runUntilScene("scripts.play17", 5s));
-    ASSERT_TRUE(h.runUntilUnlocked());
+    ASSERT_TRUE(h.openUntilUnlocked("scripts.play17"));
     h.run(1s);
     home = tiles(h);
     ASSERT_GE(home.size(), 2u);
@@ -79,9 +77,7 @@ TEST_F(DragPage, ATileLeavingTheBoxFliesHomeAndTheRestOfTheTouchIsIgnored) {
 TEST(TracingWord, ALetterTappedWhileFadingInDrawsAtFullStrength) {
   AppHarness h(2);
   h.sounds.allMissing = true;
-  h.openActivity("scripts.play38");
-  ASSERT_TRUE(h.runUntilScene("scripts.play38", 5s));
-  ASSERT_TRUE(h.runUntilUnlocked());
+  ASSERT_TRUE(h.openUntilUnlocked("scripts.play38"));
   h.run(50ms);
   const engine::Leaf* glyph = nullptr;
   const auto seen = h.look();
@@ -124,9 +120,7 @@ TEST_P(Bags, NothingComesTwiceInOneFilling) {
     h.app->func().openAtOnce("scripts.menu");
     ASSERT_TRUE(h.runUntilScene("scripts.menu", 5s));
     h.run(500ms);
-    h.openActivity(c.scene);
-    ASSERT_TRUE(h.runUntilScene(c.scene, 5s));
-    ASSERT_TRUE(h.runUntilUnlocked());
+    ASSERT_TRUE(h.openUntilUnlocked(c.scene));
     int found = 0;
     for (const auto& l : h.look())
       if (known.count(l.picture)) ++found, seen.insert(l.picture);

@@ -66,6 +66,14 @@ void AppHarness::openActivity(const std::string& scene) {
   app->func().openAtOnce(scene);
 }
 
+::testing::AssertionResult AppHarness::openUntilUnlocked(const std::string& scene, engine::Duration unlock) {
+  openActivity(scene);
+  if (!runUntilScene(scene, std::chrono::seconds(5)))
+    return ::testing::AssertionFailure() << scene << " did not open; the stage shows " << this->scene();
+  if (!runUntilUnlocked(unlock)) return ::testing::AssertionFailure() << scene << " kept input locked";
+  return ::testing::AssertionSuccess();
+}
+
 std::optional<int> digitOf(const std::string& picture) {
   static const std::regex digit(R"(imgs/number/(large|small|title)/([0-9])\.png)");
   std::smatch m;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/alerts.hpp"
 #include "engine/inspect.hpp"
 #include "platform/alerts.hpp"
@@ -133,6 +135,10 @@ struct AppHarness : FakeEngine, StandIns {
   void tap(engine::Point p, int finger = 0);
   // Opens an activity as the first page of its series opens after the menu.
   void openActivity(const std::string& scene);
+  // Opens an activity and runs on until the child may touch it: the page current within 5 s, then
+  // input unlocked within `unlock`. Says which of the two did not come.
+  ::testing::AssertionResult openUntilUnlocked(const std::string& scene,
+                                               engine::Duration unlock = std::chrono::seconds(30));
   void tap(const engine::Leaf& leaf) { tap(leaf.box.center()); }
 
   std::vector<engine::Leaf> look() const { return engine::visibleLeaves(*engine.root()); }
