@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "mask.hpp"
 #include "text.hpp"
 
 namespace bake {
@@ -28,8 +29,12 @@ struct Cover {
   std::vector<float> a;
   bool in(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
   std::size_t at(int x, int y) const { return static_cast<std::size_t>(y) * w + x; }
-  float cover(int x, int y) const { return a[at(x, y)]; }
-  bool solid(int x, int y) const { return in(x, y) && cover(x, y) >= kSilhouette; }
+  // The pixels that count as the item.
+  Mask silhouette() const {
+    Mask m(w, h);
+    for (std::size_t k = 0; k < a.size(); ++k) m[k] = a[k] >= kSilhouette;
+    return m;
+  }
 };
 
 // The offsets of a round window of radius r, nearest first, so that a search can stop at the first
@@ -50,7 +55,8 @@ std::vector<Offset> window(int r) {
 
 // The squared distance from each pixel's centre to the nearest marked one, exact, in two passes of
 // lower envelopes of parabolas (one along each axis); kFar where nothing is marked.
-std::vector<float> squaredDistance(const std::vector<char>& marked, int w, int h) {
+std::vector<float> squaredDistance(const Mask& marked) {
+  const int w = marked.width, h = marked.height;
   std::vector<float> d(marked.size());
   for (std::size_t k = 0; k < d.size(); ++k) d[k] = marked[k] ? 0 : kFar;
   const int n = std::max(w, h);
@@ -91,68 +97,22 @@ std::vector<float> squaredDistance(const std::vector<char>& marked, int w, int h
 }
 
 // The pixels of the page joined to the grid's border through the page, not crossing the item nor
-// what is `closed` (none when it is empty).
-std::vector<char> joinedToBorder(const Cover& c, const std::vector<char>& closed = {}) {
-  std::vector<char> open(c.a.size(), 0);
-  std::vector<std::size_t> todo;
-  auto visit = [&](int x, int y) {
-    if (!c.in(x, y) || c.solid(x, y)) return;
-    if (const std::size_t k = c.at(x, y); !open[k] && (closed.empty() || !closed[k]))
-      open[k] = 1, todo.push_back(k);
-  };
-  for (int x = 0; x < c.w; ++x) visit(x, 0), visit(x, c.h - 1);
-  for (int y = 0; y < c.h; ++y) visit(0, y), visit(c.w - 1, y);
-  while (!todo.empty()) {
-    const std::size_t k = todo.back();
-    todo.pop_back();
-    const int x = static_cast<int>(k % c.w), y = static_cast<int>(k / c.w);
-    visit(x - 1, y), visit(x + 1, y), visit(x, y - 1), visit(x, y + 1);
-  }
-  return open;
-}
-
-// The pixels of the page that the item closes in (holes: not joined to the grid's border).
-std::vector<char> enclosed(const Cover& c) {
-  const std::vector<char> open = joinedToBorder(c);
-  std::vector<char> out(c.a.size());
-  for (std::size_t k = 0; k < out.size(); ++k) out[k] = !open[k] && c.a[k] < kSilhouette;
-  return out;
-}
-
-// The pixels of the parts of `marked` (joined side by side) no larger than `most` pixels.
-std::vector<char> smallParts(const Cover& c, const std::vector<char>& marked, double most) {
-  std::vector<char> out(marked.size(), 0), seen(marked.size(), 0);
-  std::vector<std::size_t> todo, part;
-  for (std::size_t start = 0; start < marked.size(); ++start) {
-    if (!marked[start] || seen[start]) continue;
-    part.clear();
-    todo.push_back(start), seen[start] = 1;
-    while (!todo.empty()) {
-      const std::size_t k = todo.back();
-      todo.pop_back();
-      part.push_back(k);
-      const int x = static_cast<int>(k % c.w), y = static_cast<int>(k / c.w);
-      for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
-        if (c.in(x + dx, y + dy))
-          if (const std::size_t n = c.at(x + dx, y + dy); marked[n] && !seen[n])
-            seen[n] = 1, todo.push_back(n);
-    }
-    if (static_cast<double>(part.size()) <= most)
-      for (const std::size_t k : part) out[k] = 1;
-  }
-  return out;
+// what is `closed`.
+Mask pageJoinedToBorder(const Mask& solid, const Mask& closed) {
+  Mask open(solid.width, solid.height);
+  for (std::size_t k = 0; k < open.size(); ++k) open[k] = !solid[k] && !closed[k];
+  return joinedToBorder(open);
 }
 
 // The page the silhouette closed by a disc of radius r would cover: outside it and its holes, but
 // within the notches narrower than 2r.
-std::vector<char> closedBy(const Cover& c, const std::vector<char>& holes, double r) {
-  std::vector<char> mark(c.a.size());
-  for (std::size_t k = 0; k < mark.size(); ++k) mark[k] = c.a[k] >= kSilhouette;
-  const std::vector<float> toItem = squaredDistance(mark, c.w, c.h);
+Mask closedBy(const Cover& c, const Mask& holes, double r) {
+  Mask mark = c.silhouette();
+  const std::vector<float> toItem = squaredDistance(mark);
   const auto r2 = static_cast<float>(r * r);
   for (std::size_t k = 0; k < mark.size(); ++k) mark[k] = toItem[k] > r2;  // beyond the grown item
-  const std::vector<float> toBeyond = squaredDistance(mark, c.w, c.h);
-  std::vector<char> out(c.a.size());
+  const std::vector<float> toBeyond = squaredDistance(mark);
+  Mask out(c.w, c.h);
   for (std::size_t k = 0; k < out.size(); ++k) out[k] = toBeyond[k] > r2 && c.a[k] < kSilhouette && !holes[k];
   return out;
 }
@@ -163,15 +123,15 @@ std::vector<char> closedBy(const Cover& c, const std::vector<char>& holes, doubl
 // peacock's and a turkey's toes, and joined them), and the small pockets the whole edge would close
 // over (no larger than a square of its reach), but not a long gap such as that between two legs.
 constexpr double kNotchShare = 1.2;
-std::vector<char> notches(const Cover& c, const std::vector<char>& holes, double band, double reach) {
-  if (band < 1) return std::vector<char>(c.a.size(), 0);
-  std::vector<char> out = closedBy(c, holes, kNotchShare * band / 2);
-  const std::vector<char> pockets = smallParts(c, closedBy(c, holes, reach), reach * reach);
+Mask notches(const Cover& c, const Mask& holes, double band, double reach) {
+  if (band < 1) return Mask(c.w, c.h);
+  Mask out = closedBy(c, holes, kNotchShare * band / 2);
+  const Mask pockets = smallPieces(closedBy(c, holes, reach), reach * reach);
   for (std::size_t k = 0; k < out.size(); ++k) out[k] = out[k] || pockets[k];
   // A pocket that the filled notches shut off from the page (between a trunk and a leg, where only
   // the gap's mouth is narrow) would show the page ringed by an edge of its own, as a hole the item
   // does not have: it is filled too.
-  const std::vector<char> reached = joinedToBorder(c, out);
+  const Mask reached = pageJoinedToBorder(c.silhouette(), out);
   for (std::size_t k = 0; k < out.size(); ++k)
     if (c.a[k] < kSilhouette && !holes[k] && !reached[k]) out[k] = 1;
   return out;
@@ -179,16 +139,15 @@ std::vector<char> notches(const Cover& c, const std::vector<char>& holes, double
 
 // For each pixel of the page, the radius of the widest round opening of the page it lies in (its
 // page's half-width there), as far as `widest`: how far the edge may reach there.
-std::vector<float> halfWidths(const std::vector<char>& body, int w, int h, double widest,
-                              const std::vector<char>& wanted) {
-  const std::vector<float> toBody = squaredDistance(body, w, h);
+std::vector<float> halfWidths(const Mask& body, double widest, const Mask& wanted) {
+  const std::vector<float> toBody = squaredDistance(body);
   std::vector<float> out(body.size(), 0);
-  std::vector<char> centres(body.size());
+  Mask centres(body.width, body.height);
   // An opening of radius r holds the page within r of a centre at least r from the item.
   for (int r = 1; r <= static_cast<int>(std::ceil(widest)); ++r) {
     const auto r2 = static_cast<float>(r) * r;
     for (std::size_t k = 0; k < centres.size(); ++k) centres[k] = toBody[k] >= r2;
-    const std::vector<float> toCentre = squaredDistance(centres, w, h);
+    const std::vector<float> toCentre = squaredDistance(centres);
     bool any = false;
     for (std::size_t k = 0; k < out.size(); ++k)
       if (wanted[k] && toCentre[k] <= r2) out[k] = static_cast<float>(r), any = true;
@@ -203,28 +162,16 @@ std::vector<float> halfWidths(const std::vector<char>& body, int w, int h, doubl
 // line round a small hole reads as a scratch. `label` numbers the holes from 1 (0: not a hole);
 // the result is each hole's reach, -1 for none.
 constexpr double kClearShare = 0.5;
-std::vector<float> glyphHoleReach(const Cover& c, const std::vector<char>& holes,
-                                  const std::vector<float>& toBody, double fullReach,
+std::vector<float> glyphHoleReach(const Mask& holes, const std::vector<float>& toBody, double fullReach,
                                   std::vector<int>& label) {
-  label.assign(c.a.size(), 0);
+  const Pieces pieces = piecesOf(holes);
+  label.resize(pieces.of.size());
+  for (std::size_t k = 0; k < label.size(); ++k) label[k] = pieces.of[k] + 1;
   std::vector<float> reach{-1};
-  std::vector<std::size_t> todo;
   std::vector<float> depths;
-  for (std::size_t start = 0; start < holes.size(); ++start) {
-    if (!holes[start] || label[start]) continue;
-    const int id = static_cast<int>(reach.size());
+  for (const std::vector<std::size_t>& hole : pieces.cells) {
     depths.clear();
-    todo.push_back(start), label[start] = id;
-    while (!todo.empty()) {
-      const std::size_t k = todo.back();
-      todo.pop_back();
-      depths.push_back(std::sqrt(toBody[k]));
-      const int x = static_cast<int>(k % c.w), y = static_cast<int>(k / c.w);
-      for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
-        if (c.in(x + dx, y + dy))
-          if (const std::size_t n = c.at(x + dx, y + dy); holes[n] && !label[n])
-            label[n] = id, todo.push_back(n);
-    }
+    for (const std::size_t k : hole) depths.push_back(std::sqrt(toBody[k]));
     // The page a line of reach r leaves open is that deeper than r (and half a pixel of fringe).
     std::sort(depths.begin(), depths.end());
     const auto keep = static_cast<std::size_t>(std::ceil(kClearShare * static_cast<double>(depths.size())));
@@ -245,19 +192,17 @@ struct Under {
 // own and reads as a hole the item does not have. A die-cut sticker has none: the cut runs round the
 // outside, so the pocket, whatever its size, and the line round it are band. A gap open to the page
 // outside (between two legs) stays open.
-void bandOverShutPage(const Cover& c, const std::vector<char>& solid, const std::vector<char>& holes,
-                      std::vector<Under>& edgeOf, double line) {
-  Cover page = c;  // the page the edge leaves showing counts as open; the rest as shut
-  for (std::size_t k = 0; k < page.a.size(); ++k) page.a[k] = solid[k] || edgeOf[k].all >= 0.5 ? 1.0f : 0.0f;
-  const std::vector<char> outside = joinedToBorder(page);
+void bandOverShutPage(const Mask& solid, const Mask& holes, std::vector<Under>& edgeOf, double line) {
+  // The page the edge leaves showing counts as open; the rest as shut.
+  Mask page(solid.width, solid.height);
+  for (std::size_t k = 0; k < page.size(); ++k) page[k] = !solid[k] && edgeOf[k].all < 0.5;
+  const Mask outside = joinedToBorder(page);
   // The page shut in by the item and its edge, not a hole of the item itself.
-  std::vector<char> shut(c.a.size());
-  for (std::size_t k = 0; k < shut.size(); ++k) shut[k] = page.a[k] == 0 && !outside[k] && !holes[k];
+  Mask shut(solid.width, solid.height);
+  for (std::size_t k = 0; k < shut.size(); ++k) shut[k] = page[k] && !outside[k] && !holes[k];
   // The edge nearer the shut page than the open page outside is band: the line stays only round the
   // outside.
-  std::vector<char> open(c.a.size());
-  for (std::size_t k = 0; k < open.size(); ++k) open[k] = outside[k] && page.a[k] == 0;
-  const std::vector<float> toShut = squaredDistance(shut, c.w, c.h), toOpen = squaredDistance(open, c.w, c.h);
+  const std::vector<float> toShut = squaredDistance(shut), toOpen = squaredDistance(outside);
   const auto near2 = static_cast<float>((line + 1) * (line + 1));
   for (std::size_t k = 0; k < edgeOf.size(); ++k)
     if (shut[k] || (edgeOf[k].all > 0 && toShut[k] <= near2 && toShut[k] < toOpen[k])) edgeOf[k] = {1, 1};
@@ -269,47 +214,41 @@ void bandOverShutPage(const Cover& c, const std::vector<char>& solid, const std:
 // band. A die-cut sticker's cut bridges such a cusp in one smooth curve: the outline is closed by a
 // disc as wide as the edge reaches, and the small cusps that fills (no larger than a square of the
 // reach; not a long gap, as between two legs) are band, with the line along their outside.
-void bridgeCusps(const Cover& c, const std::vector<char>& solid, const std::vector<char>& holes,
-                 std::vector<Under>& edgeOf, double reach, double line) {
-  std::vector<char> withEdge(c.a.size());
+void bridgeCusps(const Mask& solid, const Mask& holes, std::vector<Under>& edgeOf, double reach,
+                 double line) {
+  const int w = solid.width;
+  Mask withEdge(w, solid.height);
   for (std::size_t k = 0; k < withEdge.size(); ++k) withEdge[k] = solid[k] || edgeOf[k].all > 0;
-  const std::vector<float> toEdge = squaredDistance(withEdge, c.w, c.h);
+  const std::vector<float> toEdge = squaredDistance(withEdge);
   const auto r2 = static_cast<float>(reach * reach);
-  std::vector<char> beyond(c.a.size());
+  Mask beyond(w, solid.height);
   for (std::size_t k = 0; k < beyond.size(); ++k) beyond[k] = toEdge[k] > r2;
-  const std::vector<float> toBeyond = squaredDistance(beyond, c.w, c.h);
-  std::vector<char> filled(c.a.size());
+  const std::vector<float> toBeyond = squaredDistance(beyond);
+  Mask filled(w, solid.height);
   for (std::size_t k = 0; k < filled.size(); ++k) filled[k] = !withEdge[k] && !holes[k] && toBeyond[k] > r2;
-  std::vector<char> cusps = smallParts(c, filled, reach * reach);
+  Mask cusps = smallPieces(filled, reach * reach);
   // A cusp has the page on one side only, outside. A bridge across the mouth of a gap (under two
   // legs) has it on two, the page in the gap and the page outside, which meet only far round: it
   // would close the gap as a hole ringed by a line, so it stays open.
-  const std::vector<float> nearCusp = squaredDistance(cusps, c.w, c.h);
+  const std::vector<float> nearCusp = squaredDistance(cusps);
   const auto around2 = static_cast<float>(4 * reach * reach);
-  std::vector<char> inPart(c.a.size(), 0), reached(c.a.size(), 0);
-  std::vector<std::size_t> part, side, todo;
-  for (std::size_t start = 0; start < cusps.size(); ++start) {
-    if (!cusps[start] || inPart[start]) continue;
-    part.clear(), side.clear();
-    todo.push_back(start), inPart[start] = 1;
-    while (!todo.empty()) {
-      const std::size_t k = todo.back();
-      todo.pop_back();
-      part.push_back(k);
-      for (const std::size_t n : {k - 1, k + 1, k - c.w, k + c.w}) {
-        if (cusps[n] && !inPart[n]) inPart[n] = 1, todo.push_back(n);
+  std::vector<char> reached(cusps.size(), 0);
+  std::vector<std::size_t> side, todo;
+  for (const std::vector<std::size_t>& part : piecesOf(cusps).cells) {
+    // The page beside the cusp. The grid's room round the canvas keeps every cusp off its border.
+    side.clear();
+    for (const std::size_t k : part)
+      for (const std::size_t n : {k - 1, k + 1, k - w, k + w})
         if (!cusps[n] && !withEdge[n]) side.push_back(n);
-      }
-    }
     if (side.empty()) continue;
-    // The page beside the cusp, joined through the page near it.
+    // That page joined through the page near the cusp.
     std::vector<std::size_t> visited;
     todo.push_back(side.front()), reached[side.front()] = 1;
     while (!todo.empty()) {
       const std::size_t k = todo.back();
       todo.pop_back();
       visited.push_back(k);
-      for (const std::size_t n : {k - 1, k + 1, k - c.w, k + c.w})
+      for (const std::size_t n : {k - 1, k + 1, k - w, k + w})
         if (!reached[n] && !cusps[n] && !withEdge[n] && nearCusp[n] <= around2)
           reached[n] = 1, todo.push_back(n);
     }
@@ -320,10 +259,9 @@ void bridgeCusps(const Cover& c, const std::vector<char>& solid, const std::vect
       for (const std::size_t k : part) cusps[k] = 0;
   }
   // The line runs along the new outside, the page beyond the edge and the cusps; deeper in, band.
-  std::vector<char> outside(c.a.size());
+  Mask outside(w, solid.height);
   for (std::size_t k = 0; k < outside.size(); ++k) outside[k] = !withEdge[k] && !cusps[k];
-  const std::vector<float> toCusp = squaredDistance(cusps, c.w, c.h),
-                           toOutside = squaredDistance(outside, c.w, c.h);
+  const std::vector<float> toCusp = squaredDistance(cusps), toOutside = squaredDistance(outside);
   const auto near2 = static_cast<float>((2 * reach + 1) * (2 * reach + 1));
   for (std::size_t k = 0; k < edgeOf.size(); ++k) {
     if (solid[k] || toCusp[k] > near2 || !(cusps[k] || withEdge[k])) continue;
@@ -376,9 +314,9 @@ Rim rimOf(double r, double g, double b) {
 template <class Pixel>
 void rimLightParts(const Cover& c, int pad, const std::vector<Under>& edgeOf, double rim, Pixel&& px, int w,
                    int h) {
-  std::vector<char> band(c.a.size());
+  Mask band(c.w, c.h);
   for (std::size_t k = 0; k < band.size(); ++k) band[k] = edgeOf[k].band >= 0.5 && c.a[k] < 0.5f;
-  const std::vector<float> toBand = squaredDistance(band, c.w, c.h);
+  const std::vector<float> toBand = squaredDistance(band);
   const auto reach2 = static_cast<float>((rim + 1.5) * (rim + 1.5));
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -425,24 +363,24 @@ void addEdge(const Surface& s, const Edge& edge) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) c.a[c.at(x + pad, y + pad)] = (px(x, y) >> 24) / 255.0f;
 
-  const std::vector<char> holes = enclosed(c);
-  const std::vector<char> filled = notches(c, holes, fullBand, fullReach);
+  const Mask holes = holesOf(c.silhouette());
+  const Mask filled = notches(c, holes, fullBand, fullReach);
   // The item with its filled notches: what the edge is measured from.
   Cover body = c;
-  std::vector<char> solid(c.a.size()), near(c.a.size());
+  Mask solid(c.w, c.h), near(c.w, c.h);
   for (std::size_t k = 0; k < c.a.size(); ++k) {
     if (filled[k]) body.a[k] = 1;
     solid[k] = body.a[k] >= kSilhouette;
   }
-  const std::vector<float> toBody = squaredDistance(solid, c.w, c.h);
+  const std::vector<float> toBody = squaredDistance(solid);
   const auto nearest2 = static_cast<float>((fullReach + 2) * (fullReach + 2));
   for (std::size_t k = 0; k < near.size(); ++k) near[k] = !solid[k] && toBody[k] <= nearest2;
-  const std::vector<float> halfWidth = halfWidths(solid, c.w, c.h, widest, near);
+  const std::vector<float> halfWidth = halfWidths(solid, widest, near);
   // An item that is its own band (a digit, a letter) gives each of its holes one even line.
   const bool glyph = fullBand <= 0;
   std::vector<int> holeLabel;
   const std::vector<float> holeReach =
-      glyph ? glyphHoleReach(c, holes, toBody, fullReach, holeLabel) : std::vector<float>{};
+      glyph ? glyphHoleReach(holes, toBody, fullReach, holeLabel) : std::vector<float>{};
   if (!glyph) holeLabel.assign(c.a.size(), 0);
   // The hole a pixel of the rim borders (0: the page outside), and the one a pixel lies in.
   std::vector<int> side(c.a.size(), 0);
@@ -516,8 +454,8 @@ void addEdge(const Surface& s, const Edge& edge) {
       u.band = std::min(u.band, u.all);
     }
   if (!glyph) {
-    bandOverShutPage(c, solid, holes, edgeOf, fullLine);
-    bridgeCusps(c, solid, holes, edgeOf, fullReach, fullLine);
+    bandOverShutPage(solid, holes, edgeOf, fullLine);
+    bridgeCusps(solid, holes, edgeOf, fullReach, fullLine);
     rimLightParts(c, pad, edgeOf, kRimShare * fullBand, px, w, h);
   }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <regex>
 
+#include "mask.hpp"
 #include "svg.hpp"
 
 namespace bake {
@@ -43,31 +44,20 @@ Coverage coverageOf(const Surface& s) {
   return c;
 }
 
-// The part with its holes filled: what the page reaches from the border stays as it is.
+// The pixels of the part that count as drawn, for finding its pieces and its holes.
+Mask drawn(const Coverage& part) {
+  Mask m(part.width, part.height);
+  for (std::size_t i = 0; i < m.size(); ++i) m[i] = part.alpha[i] >= 128;
+  return m;
+}
+
+// The part with its holes filled, and solid through: only what the page reaches from the border
+// stays as it is.
 Coverage withHolesFilled(const Coverage& part) {
   Coverage solid = part;
-  const int w = part.width, h = part.height;
-  std::vector<char> outside(part.alpha.size(), 0);
-  std::vector<int> todo;
-  auto visit = [&](int x, int y) {
-    const std::size_t i = static_cast<std::size_t>(y) * w + x;
-    if (outside[i] || part.alpha[i] >= 128) return;
-    outside[i] = 1;
-    todo.push_back(static_cast<int>(i));
-  };
-  for (int x = 0; x < w; ++x) visit(x, 0), visit(x, h - 1);
-  for (int y = 0; y < h; ++y) visit(0, y), visit(w - 1, y);
-  while (!todo.empty()) {
-    const int i = todo.back();
-    todo.pop_back();
-    const int x = i % w, y = i / w;
-    if (x > 0) visit(x - 1, y);
-    if (x + 1 < w) visit(x + 1, y);
-    if (y > 0) visit(x, y - 1);
-    if (y + 1 < h) visit(x, y + 1);
-  }
+  const Mask inside = drawn(part), holes = holesOf(inside);
   for (std::size_t i = 0; i < solid.alpha.size(); ++i)
-    if (!outside[i]) solid.alpha[i] = 255;
+    if (inside[i] || holes[i]) solid.alpha[i] = 255;
   return solid;
 }
 
@@ -96,28 +86,11 @@ bool plainFill(const std::string& element, Rgb& colour) {
 
 // The pieces of a part (one element may draw many apart, as a giraffe's patches): each pixel's
 // piece, or -1 off the part. A rim pixel, under half covered, joins a piece it touches.
-std::vector<int> piecesOf(const Coverage& part, int& count) {
+std::vector<int> piecesWithRims(const Coverage& part, int& count) {
   const int w = part.width, h = part.height;
-  std::vector<int> piece(part.alpha.size(), -1);
-  count = 0;
-  std::vector<int> todo;
-  for (std::size_t start = 0; start < piece.size(); ++start) {
-    if (piece[start] >= 0 || part.alpha[start] < 128) continue;
-    piece[start] = count;
-    todo.push_back(static_cast<int>(start));
-    while (!todo.empty()) {
-      const int i = todo.back();
-      todo.pop_back();
-      const int x = i % w, y = i / w;
-      const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-      for (const auto& [nx, ny] : next) {
-        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-        const int j = ny * w + nx;
-        if (piece[j] < 0 && part.alpha[j] >= 128) piece[j] = count, todo.push_back(j);
-      }
-    }
-    ++count;
-  }
+  const Pieces pieces = piecesOf(drawn(part));
+  std::vector<int> piece = pieces.of;
+  count = pieces.count();
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const int i = y * w + x;
@@ -134,7 +107,7 @@ std::vector<int> piecesOf(const Coverage& part, int& count) {
 // How much of each pixel of the part is on its shaded side, as a mask; none if no piece has one.
 Surface shadedSide(const Coverage& part) {
   int count = 0;
-  const std::vector<int> piece = piecesOf(part, count);
+  const std::vector<int> piece = piecesWithRims(part, count);
   std::vector<double> area(count, 0), shaded(count, 0);
   for (std::size_t i = 0; i < piece.size(); ++i)
     if (piece[i] >= 0) area[piece[i]] += part.alpha[i] / 255.0;
