@@ -39,7 +39,7 @@ TEST(Mask, PiecesAreJoinedSideBySideAndNumberedInReadingOrder) {
   EXPECT_EQ(p.of[0], -1);
   EXPECT_EQ(p.cells[0].size(), 10u);
   EXPECT_EQ(p.cells[1].size(), 1u);
-  EXPECT_EQ(rowsOf(smallPieces(maskOf(kShapes), 8)),
+  EXPECT_EQ(rowsOf(smallPieces(maskOf(kShapes), 7)),
             (std::vector<std::string>{"........", "........", "........", "........", ".....#..", "........",
                                       "........"}));
 }
