@@ -173,6 +173,51 @@ TEST(RuleMade, WordPicturesGetTheEdgeOutsideTheirSilhouette) {
   fs::remove_all(dir);
 }
 
+// The artwork a page draws as a thing to handle (a ruler, a basket) takes the edge as wide as that
+// page shows it; the rest of the page's artwork (its frame) takes none. A basket, drawn to its
+// canvas's sides, is drawn a little smaller so that its edge is whole; the ruler, whose marks the page
+// lines up, is kept as drawn.
+TEST(RuleMade, PageArtworkTakesTheEdgeAsItIsSeen) {
+  const fs::path dir = fs::temp_directory_path() / ("mirevo-page-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "imgs/ctrl/play");
+  for (const char* name : {"basket", "thuoc", "bgplay1"})
+    std::ofstream(dir / "imgs/ctrl/play" / (std::string(name) + ".png.svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60">)"
+        << (std::string(name) == "basket" ? R"(<rect x="0" y="0" width="100" height="60" fill="#a05020"/>)"
+                                          : R"(<rect x="10" y="10" width="80" height="40" fill="#a05020"/>)")
+        << "</svg>";
+  Pictures out = scanPictureSources(dir);
+  const Surface plainRuler = out.at("imgs/ctrl/play/thuoc.png").draw();
+  Paths p = systemPaths();
+  p.nodeModules = dir / "none";
+  addPictureEdges(p, out);
+  // Dark pixels of line left of the body along the middle row, and where the body begins.
+  const auto across = [](const Surface& s, int& body, int& line) {
+    body = -1, line = 0;
+    for (int x = 0; x < 100 && body < 0; ++x) {
+      const uint32_t c = pixel(s, x, 60);
+      if ((c >> 24) == 255 && ((c >> 16) & 0xff) > 120 && (c & 0xff) < 60) body = x;
+      line += (c >> 24) > 128 && ((c >> 16) & 0xff) < 60;
+    }
+  };
+  const Surface basket = out.at("imgs/ctrl/play/basket.png").draw();
+  const Edge basketEdge = pictureEdge("imgs/ctrl/play/basket.png");
+  EXPECT_NEAR(basketEdge.line * 0.45, kEdgeLineSeen, 0.01);  // the page shows it at 0.45
+  int body = 0, line = 0;
+  across(basket, body, line);
+  EXPECT_NEAR(line, basketEdge.line * kPixelsPerUnit, 1.5);
+  EXPECT_GT(body, basketEdge.reach() * kPixelsPerUnit);
+  for (int x = 0; x < 200; ++x) EXPECT_EQ(pixel(basket, x, 0) >> 24, 0u) << x;
+  const Surface ruler = out.at("imgs/ctrl/play/thuoc.png").draw();
+  across(ruler, body, line);
+  EXPECT_EQ(body, 20);
+  EXPECT_NEAR(line, kEdgeLineSeen * kPixelsPerUnit, 1.5);
+  EXPECT_EQ(pixel(ruler, 100, 60), pixel(plainRuler, 100, 60));
+  across(out.at("imgs/ctrl/play/bgplay1.png").draw(), body, line);
+  EXPECT_EQ(line, 0);
+  fs::remove_all(dir);
+}
+
 // A picture the pages also draw small (apple, of the counting lists) gets a small copy: the drawing at
 // the same size and place, its line as much wider as it is seen smaller; one drawn only large (yak)
 // gets none.

@@ -1,7 +1,9 @@
 // Every word picture and counting animal gets the one edge, as wide as the pages mostly show that
 // file; a picture also drawn small gets a small copy too, its edge as wide where that is seen. A word
 // picture that reaches nearer its canvas's sides than the edge is wide is drawn a little smaller
-// about the centre first, so that its edge is whole.
+// about the centre first, so that its edge is whole. The pieces of artwork a page draws as things to
+// handle or look at (the ruler, the balance, the big weight, the basket, the dot board's pictures)
+// take the same edge, as wide as that page shows them.
 #include <algorithm>
 #include <sstream>
 #include <string_view>
@@ -60,6 +62,39 @@ constexpr Edge kLargeWordEdge = edgeMostlySeen(0.65, 0.55);
 constexpr Edge kSmallWordEdge = edgeMostlySeen(0.4, 0.285);
 constexpr Edge kSmallFadedEdge = edgeMostlySeen(0.45, 0.4);
 
+// A piece of a page's artwork, and the one size its page shows it at (the driver's `look`: its box
+// against its file's size). Those whose drawing a page lines up with other things (the ruler's marks
+// against the bar, the beam's rings over the pans, the stand's knob under the markers) leave room for
+// their edge in the drawing itself; the others are drawn a little smaller about their centre.
+struct PageItem {
+  std::string_view path;
+  double seen;
+  bool shrinkToFit;
+};
+constexpr PageItem kPageItems[] = {
+    {"imgs/ctrl/play/thuoc.png", 1, false},  // the ruler under the bar
+    {"imgs/ctrl/play/can1.png", 1, false},   // the balance: its stand,
+    {"imgs/ctrl/play/can2.png", 1, false},   // its beam,
+    {"imgs/ctrl/play/can3.png", 1, true},    // a pan,
+    {"imgs/ctrl/play/can4.png", 1, false},   // the markers at the pivot
+    {"imgs/ctrl/play/can5.png", 1, false},
+    {"imgs/ctrl/play/quacanlon.png", 0.8, true},  // the big weight, in its group at 0.8
+    {"imgs/ctrl/play/basket.png", 0.45, true},    // a basket over the fruit
+    // The pictures the dot board reveals, whole, where their outlines pass through the dots.
+    {"imgs/ctrl/play/star.png", 1, true},
+    {"imgs/ctrl/play/rubik.png", 1, true},
+    {"imgs/ctrl/play/house.png", 1, true},
+    {"imgs/ctrl/play/xylophone.png", 1, true},
+    {"imgs/ctrl/play/cake.png", 1, true},
+    {"imgs/ctrl/play/envelope.png", 1, true},
+};
+
+const PageItem* pageItem(const std::string& path) {
+  for (const PageItem& item : kPageItems)
+    if (item.path == path) return &item;
+  return nullptr;
+}
+
 bool isFaded(const std::string& path) {
   const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
   return name.size() > 7 && name.substr(name.size() - 7) == "_mo.png";
@@ -73,13 +108,14 @@ bool drawnSmallToo(const std::string& path) {
   return false;
 }
 
-// The picture with an edge, kept clear of its canvas's sides by `room` first where it is a word picture.
-Picture edged(const Picture& picture, const Edge& edge, bool word, double room) {
+// The picture with an edge, kept clear of its canvas's sides by `room` first where `fit` says (a word
+// picture).
+Picture edged(const Picture& picture, const Edge& edge, bool fit, double room) {
   std::ostringstream recipe;
   recipe << "edge v3|" << edge.band << "|" << edge.line << "|" << room << "|" << picture.recipe;
   // The animals' sheets leave room in each frame's cell themselves.
-  return Picture{picture.inputs, recipe.str(), [draw = picture.draw, edge, word, room] {
-                   Surface s = word ? keepClear(draw(), room) : draw();
+  return Picture{picture.inputs, recipe.str(), [draw = picture.draw, edge, fit, room] {
+                   Surface s = fit ? keepClear(draw(), room) : draw();
                    addEdge(s, edge);
                    return s;
                  }};
@@ -88,6 +124,7 @@ Picture edged(const Picture& picture, const Edge& edge, bool word, double room) 
 }  // namespace
 
 Edge pictureEdge(const std::string& path) {
+  if (const PageItem* item = pageItem(path)) return edgeSeen(item->seen, item->seen, true);
   if (path.rfind("imgs/animal/", 0) == 0) return kAnimalEdge;
   if (path.rfind("imgs/vocabulary/small/", 0) == 0) return isFaded(path) ? kSmallFadedEdge : kSmallWordEdge;
   if (isFaded(path)) return kFadedEdge;
@@ -97,6 +134,11 @@ Edge pictureEdge(const std::string& path) {
 void addPictureEdges(const Paths&, Pictures& out) {
   Pictures copies;
   for (auto& [path, picture] : out) {
+    if (const PageItem* item = pageItem(path)) {
+      const Edge edge = pictureEdge(path);
+      picture = edged(picture, edge, item->shrinkToFit, edge.reach() + 1);
+      continue;
+    }
     const bool word = path.rfind("imgs/vocabulary/", 0) == 0;
     if (!word && path.rfind("imgs/animal/", 0) != 0) continue;
     const Edge edge = pictureEdge(path);
