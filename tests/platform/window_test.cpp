@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <tuple>
 
@@ -76,9 +78,11 @@ TEST(Window, TurnsMouseAndFingersIntoStageTouchesAndReportsTheWindowsLife) {
   push(windowEvent(SDL_WINDOWEVENT_RESTORED));
 
   std::vector<Duration> steps;
+  std::vector<std::chrono::steady_clock::time_point> calls;  // when each frame was called
   window->run(
       [&](Duration dt) {
         steps.push_back(dt);
+        calls.push_back(std::chrono::steady_clock::now());
         if (steps.size() == 1) SDL_Delay(250);  // a stall
         if (steps.size() == 3) window->quit();
       },
@@ -93,7 +97,12 @@ TEST(Window, TurnsMouseAndFingersIntoStageTouchesAndReportsTheWindowsLife) {
   EXPECT_EQ(events, (std::vector<std::string>{"focus", "suspend", "resume"}));
   ASSERT_EQ(steps.size(), 3u);
   EXPECT_EQ(steps[1], platform::Window::kMaxStep);
-  EXPECT_LT(steps[2], 100ms);
+  // The frame after the stall is given the time since the one before it began, not the stall again:
+  // on a busy machine that may itself reach the longest step.
+  using Ms = std::chrono::duration<double, std::milli>;
+  const Ms between = std::min<Duration>(std::chrono::duration_cast<Duration>(calls[2] - calls[1]),
+                                        platform::Window::kMaxStep);
+  EXPECT_NEAR(Ms(steps[2]).count(), between.count(), 5.0);
 }
 
 TEST(Window, FailsWithOneLineWhenThereIsNoDisplay) {
