@@ -45,7 +45,6 @@ const std::vector<Entry>& table() {
       {"imgs/vocabulary/grape.png", 140, {{"grapes", ""}}},
       {"imgs/vocabulary/hamburger.png", 140, {{"hamburger", ""}}},
       {"imgs/vocabulary/ice-cream.png", 140, {{"soft-ice-cream", ""}}},
-      {"imgs/vocabulary/monkey.png", 140, {{"monkey-face", ""}}, true},
       {"imgs/vocabulary/mushroom.png", 140, {{"mushroom", ""}}},
       {"imgs/vocabulary/peacock.png", 140, {{"peacock", ""}}, true},
       {"imgs/vocabulary/rabbit.png", 140, {{"rabbit-face", ""}}, true},
