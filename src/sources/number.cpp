@@ -7,6 +7,16 @@
 namespace mirevo {
 
 namespace {
+// A disc's one digit, in percent of the small digit pictures: it fills about three quarters of the
+// disc's body from top to bottom, so that the digits of the small discs (counting badges of 40, fruit
+// numbers) can be read.
+constexpr double kOneDigitSize = 150;
+// How much of its picture a small digit's ink fills: of one picture's height, and of the width of a
+// row of two or three pictures (their sides are narrow, their tops and feet wide).
+constexpr double kInkOfHeight = 0.73, kInkOfWidth = 0.92;
+// How wide the ink of two or three digits may be, in heights of one digit's ink.
+constexpr double kRowOfHeight = 1.1;
+
 engine::Color tintOf(const std::array<int, 3>& c) {
   return engine::Color::rgb255(c[0], c[1], c[2]);
 }
@@ -121,12 +131,21 @@ DiscNumberRef Number::disc(int n, double size, bool square, std::array<int, 3> c
   group->tron2 = part(shape[1]);
   group->tron2->tint = tintOf(colour);
   group->built_ = group->current_ = colour;
-  // The digits fill about three quarters of the disc's body across: smaller, the digits of the small
-  // discs (counting badges of 40, fruit numbers) were too small to read. The circle's body is a
-  // little smaller than the square's, so two and three digits are a little smaller there, to stay
-  // off its edge.
-  const double digits = n < 10 ? 150 : n < 100 ? (square ? 120 : 106) : (square ? 96 : 84);
-  group->obj = createnum(n, {.size = digits, .img = &app_.imgs().smallnum});
+  group->obj = createnum(n, {.size = kOneDigitSize, .img = &app_.imgs().smallnum});
+  if (group->obj && n >= 10) {
+    // Two or three digits shrink until their row is a little wider than one digit is tall, so that
+    // they keep inside the disc's body much of the margin one digit keeps above and below: at one
+    // digit's size they ran from rim to rim. Any smaller, the fruits' small discs lose their lines.
+    double across = 0;
+    for (const auto& d : {group->obj->tram, group->obj->chuc, group->obj->donvi})
+      if (d) across += d->width;
+    const double tall = group->obj->donvi->height;
+    if (across > 0) {
+      const double shrink = std::min(1.0, kRowOfHeight * kInkOfHeight * tall / (kInkOfWidth * across));
+      group->obj->xScale *= shrink, group->obj->yScale *= shrink;
+      group->obj->dxScale = group->obj->xScale, group->obj->dyScale = group->obj->yScale;
+    }
+  }
   if (group->obj) group->insert(group->obj);
   group->setScale(size / 100);
   group->dsize = size;

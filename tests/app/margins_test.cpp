@@ -1,0 +1,69 @@
+// Room kept round what the pages show, measured on the real pictures by their ink (the pixels that
+// are not clear): the digits inside a number disc or tile.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "draw/pictures.hpp"
+#include "sources/number.hpp"
+#include "state/app.hpp"
+#include "support/app_harness.hpp"
+
+using namespace testing_support;
+
+namespace {
+
+// The part of a picture that is inked, in shares of its width and height from its top left.
+engine::Box inkOf(const draw::Pictures& pictures, const std::string& path) {
+  const auto s = pictures.decode(path);
+  engine::Box ink;
+  if (!s) return ink;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) > 128) ink.join(engine::Box::of(x, y, x + 1.0, y + 1));
+  }
+  return engine::Box::of(ink.left / s->w, ink.top / s->h, ink.right / s->w, ink.bottom / s->h);
+}
+
+// The same share of a box on the stage.
+engine::Box within(const engine::Box& box, const engine::Box& share) {
+  return engine::Box::of(box.left + share.left * box.width(), box.top + share.top * box.height(),
+                         box.left + share.right * box.width(), box.top + share.bottom * box.height());
+}
+
+// A number of two or three digits keeps room at the sides of its disc's or tile's coloured body, a
+// good share of what one digit keeps above and below it; at one digit's size, two digits ran from
+// rim to rim.
+TEST(DiscDigits, KeepTheRoomOfOneDigitInsideTheirDisc) {
+  draw::Pictures pictures{MIREVO_RESOURCES};
+  AppHarness h(1, "desktop", &pictures);
+  for (const bool square : {false, true}) {
+    double oneDigitRoom = 0;
+    for (const int n : {8, 10, 40, 88, 100}) {
+      SCOPED_TRACE(std::string(square ? "tile " : "disc ") + std::to_string(n));
+      auto& number = h.app->number();
+      const auto disc = square ? number.createvuongnum(n, 90) : number.createtronnum(n, 90);
+      engine::Box ink, body;
+      for (const auto& leaf : engine::visibleLeaves(*disc)) {
+        if (leaf.object == disc->tron2.get()) body = within(leaf.box, inkOf(pictures, leaf.picture));
+        if (digitOf(leaf.picture)) ink.join(within(leaf.box, inkOf(pictures, leaf.picture)));
+      }
+      ASSERT_FALSE(ink.empty);
+      ASSERT_FALSE(body.empty);
+      const double above = ink.top - body.top, below = body.bottom - ink.bottom;
+      const double left = ink.left - body.left, right = body.right - ink.right;
+      if (n < 10) {
+        oneDigitRoom = std::min(above, below);
+        EXPECT_GT(oneDigitRoom, 0.05 * body.height());
+        continue;
+      }
+      EXPECT_GE(std::min(left, right), 0.35 * oneDigitRoom);
+      EXPECT_NEAR(ink.center().x, body.center().x, 1.5);
+    }
+  }
+}
+
+}  // namespace
