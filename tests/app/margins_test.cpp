@@ -1,16 +1,18 @@
 // Room kept round what the pages show, measured on the real pictures by their ink (the pixels that
-// are not clear): the digits inside a number disc or tile.
+// are not clear): the digits inside a number disc or tile, and the quizzes' countdown box.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "draw/pictures.hpp"
+#include "sources/imgs.hpp"
 #include "sources/number.hpp"
 #include "state/app.hpp"
 #include "support/app_harness.hpp"
 
 using namespace testing_support;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -62,6 +64,46 @@ TEST(DiscDigits, KeepTheRoomOfOneDigitInsideTheirDisc) {
       }
       EXPECT_GE(std::min(left, right), 0.35 * oneDigitRoom);
       EXPECT_NEAR(ink.center().x, body.center().x, 1.5);
+    }
+  }
+}
+
+// The countdown box stands whole on the stage, its round left end clear of the screen's edge, and
+// what it says, "Ready" as well as the count, keeps inside it.
+TEST(CountdownBox, StandsWholeOnTheStageWithItsTextInside) {
+  draw::Pictures pictures{MIREVO_RESOURCES};
+  for (const std::string scene :
+       {"scripts.play_12", "scripts.play_22", "scripts.play_29", "scripts.play_32"}) {
+    SCOPED_TRACE(scene);
+    AppHarness h(3, "desktop", &pictures);
+    h.openActivity(scene);
+    ASSERT_TRUE(h.runUntilScene(scene, 5s));
+    const std::string box = h.app->imgs().ktime;
+    auto shown = [&] {
+      const auto leaves = h.look();
+      return std::any_of(leaves.begin(), leaves.end(), [&](const auto& l) { return l.picture == box; });
+    };
+    for (int i = 0; i < 100 && !shown(); ++i) h.run(100ms);
+    for (const bool counting : {false, true}) {
+      // The box has slid in; then the questions have begun.
+      if (counting)
+        ASSERT_TRUE(h.runUntilUnlocked(30s));
+      else
+        h.run(500ms);
+      engine::Box pill, text;
+      std::string said;
+      for (const auto& leaf : h.look()) {
+        if (leaf.picture == box) pill = within(leaf.box, inkOf(pictures, box));
+        if (leaf.object->parent() && !leaf.text.empty() && leaf.box.center().x < 150 && leaf.box.top < 200)
+          text = leaf.box, said = leaf.text;
+      }
+      ASSERT_FALSE(pill.empty);
+      ASSERT_FALSE(text.empty);
+      SCOPED_TRACE(said);
+      EXPECT_EQ(said == "Ready", !counting);
+      EXPECT_GE(pill.left, 2);
+      EXPECT_GE(text.left, pill.left + 5);
+      EXPECT_LE(text.right, pill.right - 5);
     }
   }
 }

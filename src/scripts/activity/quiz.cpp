@@ -10,6 +10,9 @@ namespace mirevo {
 namespace {
 constexpr int kSeconds = 30;
 constexpr double kBubbleRise = 1.65;  // the bubble's centre stands this many of its heights above the bottom
+// How wide the box's text may stand inside its white face: a word wider than the count ("Ready")
+// shrinks to it, else it would run past the box's round end to the screen's edge.
+constexpr double kTimeRoom = 84;
 
 std::string clockText(int seconds) {
   const int s = seconds % 60;
@@ -30,6 +33,8 @@ void QuizActivity::build() {
     app().ScalseObj(*box);
     app().ScalseObj(*timeText_);
   }
+  timeScale_ = {timeText_->xScale, timeText_->yScale};
+  fitTimeText();
   if (quiz_.bubble) {
     kthoai_ = display.image(&answers(), imgs.kthoai);
     app().ScalseObj(*kthoai_);
@@ -45,12 +50,19 @@ Script QuizActivity::intro() {
   standing();
   co_await wait(lengthOf(app().aud.title) + 500ms);
   engine().display.setText(timeText_, "Go");
+  fitTimeText();
   play(app().aud.ect.go);
   atGo();
   co_await wait(1000ms);
   unlock();
   startCountdown();
   firstQuestion();
+}
+
+void QuizActivity::fitTimeText() {
+  const double wide = timeText_->width * timeScale_.x;
+  const double fit = wide > kTimeRoom ? kTimeRoom / wide : 1;
+  timeText_->xScale = timeScale_.x * fit, timeText_->yScale = timeScale_.y * fit;
 }
 
 void QuizActivity::atGo() {

@@ -58,6 +58,7 @@ class QuizActivity : public Activity {
   void startCountdown();
   void tick();
   void onTimeUp();
+  void fitTimeText();
   Script result();
   Until judgementsDone();
   engine::ObjectRef caption(const std::string& text, double size);
@@ -70,7 +71,8 @@ class QuizActivity : public Activity {
   engine::Resume judged_;
   engine::GroupRef gtime_;  // the countdown box
   engine::TextRef timeText_;
-  engine::ImageRef kthoai_;  // the speech bubble
+  engine::Point timeScale_{1, 1};  // the text's scale at its full size
+  engine::ImageRef kthoai_;        // the speech bubble
 };
 
 }  // namespace mirevo
