@@ -174,7 +174,7 @@ TEST(GlyphEdges, EveryCounterAndBayStaysOpenAtTheSmallestSizeShown) {
                       {"imgs/number/large/", "0123456789", 0.4, "35"},
                       {"imgs/number/title/", "0123456789", 0.25, "35"},
                       {"imgs/letter/large/", letters, 0.35, ""},
-                      {"imgs/letter/small/", letters, 0.5, ""}};
+                      {"imgs/letter/small/", letters, 0.38, ""}};
   struct File {
     std::string path;
     double scale;
@@ -208,6 +208,30 @@ TEST(GlyphEdges, EveryCounterAndBayStaysOpenAtTheSmallestSizeShown) {
   EXPECT_GE(counters, 40);
   // The two notches of 3 and of 5 in each set of digits, and those between the title's letters.
   EXPECT_GE(bayCount, 12);
+}
+
+// Where a set is seen smallest its line must still be as wide as the edge's line, or it reads as a
+// pixel of grey rather than a line: across the left side of an o at its middle, the ink of the
+// edged glyph that lies outside the plain one, seen at that size.
+TEST(GlyphEdges, EachSetsLineIsWholeAtTheSmallestSizeShown) {
+  Pictures edged, plain;
+  addDigits(systemPaths(), edged);
+  addDigits(systemPaths(), plain, false);
+  addLetters(systemPaths(), edged);
+  addLetters(systemPaths(), plain, false);
+  const std::pair<const char*, double> glyphs[] = {{"imgs/letter/small/o.png", 0.4},
+                                                   {"imgs/letter/large/o.png", 0.35},
+                                                   {"imgs/number/small/0.png", 0.55},
+                                                   {"imgs/number/large/0.png", 0.4}};
+  for (const auto& [path, scale] : glyphs) {
+    const Seen p = seenAt(plain.at(path).draw(), scale), e = seenAt(edged.at(path).draw(), scale);
+    const int y = p.h / 2;
+    int x = 0;
+    while (x < p.w && p.at(x, y) < 0.5) ++x;  // the stroke's left side
+    double line = 0;
+    for (int u = 0; u < x; ++u) line += std::max(0.0, e.at(u, y) - p.at(u, y));
+    EXPECT_GE(line, kEdgeLineSeen - 0.1) << path << " at " << scale;
+  }
 }
 
 TEST(GlyphEdges, EqualsKeepsTwoBarsAtTheSmallestSizeShown) {

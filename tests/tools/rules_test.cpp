@@ -44,10 +44,21 @@ TEST(RuleMade, DigitSetsShareTheirSize) {
   EXPECT_EQ(size(out.at("imgs/number/large/hoi.png").draw()), std::make_pair(148, 220));
   EXPECT_EQ(size(out.at("imgs/number/large/haicham.png").draw()), std::make_pair(60, 220));
   EXPECT_EQ(size(out.at("imgs/ctrl/play/thutu4.png").draw()), std::make_pair(128, 100));
-  // The minus keeps 14 units clear at each side.
+  // The minus keeps 10 units clear at each side; from its end to its middle, across its edge: the
+  // line, the light band, then its own orange.
   const Surface minus = out.at("imgs/number/large/tru.png").draw();
-  for (int x : {0, 27, 117, 143}) EXPECT_EQ(pixel(minus, x, 72) >> 24, 0u) << x;
-  EXPECT_EQ(pixel(minus, 72, 72) >> 24, 255u);
+  for (int x : {0, 18, 125, 143}) EXPECT_EQ(pixel(minus, x, 72) >> 24, 0u) << x;
+  std::string across;
+  for (int x = 18; x <= 72; ++x) {
+    const uint32_t c = pixel(minus, x, 72);
+    const char kind = (c >> 24) < 200                              ? ' '
+                      : (c & 0xff) < 60 && ((c >> 16) & 0xff) < 60 ? 'i'
+                      : (c & 0xff) > 220                           ? 'w'
+                      : ((c >> 16) & 0xff) > 220                   ? 'o'
+                                                                   : '?';
+    if (kind != '?' && (across.empty() || across.back() != kind)) across += kind;
+  }
+  EXPECT_EQ(across, " iwo");
 }
 
 TEST(RuleMade, TitleWithABlankLeavesTheNumberItsGap) {

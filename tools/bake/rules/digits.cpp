@@ -1,4 +1,5 @@
 // Digits, "?", the colon, the signs and the ordinal suffixes.
+#include <sstream>
 #include <string>
 
 #include "../edge.hpp"
@@ -54,13 +55,18 @@ constexpr Edge kSmallEdge{0, edgeSeen(1, 0.5, false).line, kSmallNotchShare},
     kSmallCopyEdge{0, edgeSeen(1, 0.35, false).line, kSmallNotchShare},
     kLargeCopyEdge{0, edgeSeen(1, 0.95, false).line, kSmallNotchShare};
 
-// A sign of rounded bars on a 72 x 72 canvas: the bars are drawn as polylines of width kBar. Signs
-// are type, like the digits beside them: the line alone edges them.
-constexpr double kSign = 72, kBar = 14, kEqualsGap = 10;
-constexpr double kSignOutline = kLargeLine;
+// A sign of rounded bars on a 72 x 72 canvas: the bars are drawn as polylines of width kBar. A sign
+// is a bright bar of colour, not a white body: like the shapes, it takes the light band and the line,
+// so that its orange parts from a page of any colour (on the red page, with the line alone, it all
+// but ran into it). Signs are seen from half their size (beside the digits of a sum) to the whole
+// (the signs to choose), mostly at 0.65.
+constexpr double kSign = 72, kBar = 14, kEqualsGap = 10, kSignMargin = 10;
+constexpr Edge kSignEdge = edgeSeen(0.65, 0.5, true);
 
 Picture sign(const std::string& name, std::vector<std::vector<std::pair<double, double>>> lines) {
-  return Picture{{}, "sign " + name + " v2|" + std::to_string(kSignOutline), [lines] {
+  std::ostringstream recipe;
+  recipe << "sign " << name << " v3|" << kSignEdge.band << "|" << kSignEdge.line;
+  return Picture{{}, recipe.str(), [lines] {
                    Surface s = newSurface(kSign, kSign);
                    Context c = unitContext(s);
                    cairo_t* cr = c.get();
@@ -73,9 +79,14 @@ Picture sign(const std::string& name, std::vector<std::vector<std::pair<double, 
                          cairo_line_to(cr, line[i].first, line[i].second);
                      }
                    };
+                   // Strokes centred on the bars' middle lines: the line, the band over it, the bar.
                    trace();
-                   cairo_set_line_width(cr, kBar + 2 * kSignOutline);
+                   cairo_set_line_width(cr, kBar + 2 * kSignEdge.reach());
                    cairo_set_source_rgb(cr, kInk.r, kInk.g, kInk.b);
+                   cairo_stroke(cr);
+                   trace();
+                   cairo_set_line_width(cr, kBar + 2 * kSignEdge.band);
+                   cairo_set_source_rgb(cr, 1, 1, 1);
                    cairo_stroke(cr);
                    trace();
                    cairo_set_line_width(cr, kBar);
@@ -102,10 +113,10 @@ void addDigits(const Paths& paths, Pictures& out, bool edged) {
   digitSet(paths, out, mirevo::smallCopyOf(small), smallCanvas, kSmallCopyEdge, widest, edged);
   digitSet(paths, out, mirevo::largeCopyOf(small), smallCanvas, kLargeCopyEdge, widest, edged);
 
-  // Every bar, outline included, keeps 14 clear of the canvas edges; the two bars of "=" keep a
-  // clear gap between their outlines, so that they never read as one.
-  constexpr double lo = 14 + kBar / 2 + kSignOutline, hi = kSign - lo, mid = kSign / 2;
-  constexpr double equalsHalfGap = (kEqualsGap + kBar) / 2 + kSignOutline;
+  // Every bar, edge included, keeps kSignMargin clear of the canvas edges; the two bars of "=" keep
+  // a clear gap between their lines, so that they never read as one.
+  constexpr double lo = kSignMargin + kBar / 2 + kSignEdge.reach(), hi = kSign - lo, mid = kSign / 2;
+  constexpr double equalsHalfGap = (kEqualsGap + kBar) / 2 + kSignEdge.reach();
   const std::string f = "imgs/number/large/";
   offer(out, f + "cong.png", sign("plus", {{{lo, mid}, {hi, mid}}, {{mid, lo}, {mid, hi}}}));
   offer(out, f + "tru.png", sign("minus", {{{lo, mid}, {hi, mid}}}));

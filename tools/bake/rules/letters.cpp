@@ -12,8 +12,13 @@ namespace {
 
 constexpr Rgb kPaleGrey{0.85, 0.87, 0.91};
 // The least size each set is seen at sets the width of its edge's line: capitals are seen from about
-// a third of their size (a word of nine letters), lower case from a half.
-constexpr double kCapitalLine = edgeSeen(1, 0.33, false).line, kLowerLine = edgeSeen(1, 0.5, false).line;
+// a third of their size (a word of nine letters), lower case from 0.4 (0.38 only in the quizzes'
+// "Please try again"). Lower case is mostly seen at a half (the tiles to spell with, "Correct
+// answers"), where a line set for that size, 1.75 wide, showed as one dark pixel and one of grey; set
+// for 0.4 it is 2.2 there, as the digits' and the capitals' beside it are seen. Not wider: the line a
+// counter takes must keep half its page, and a line under half the whole one reads as a scratch,
+// so with a line set for 0.38 the bowl of an a had none.
+constexpr double kCapitalLine = edgeSeen(1, 0.33, false).line, kLowerLine = edgeSeen(1, 0.4, false).line;
 
 struct Punctuation {
   const char* name;
