@@ -62,8 +62,13 @@ Textures::PicturePlan Textures::plan(const engine::Image& img, const Affine& m) 
   return p;
 }
 
+// A level is drawn at 0.625 to 1.25 of its size: enlarged more (a picture at 0.65 of its size from
+// the level made for a half, 1.3 times), its edges show soft beside those drawn from a larger level;
+// shrunk more, a thin line falls between the samples and fades.
+constexpr double kMostEnlarged = 1.25;
+
 int Textures::levelOf(double shrink, double pw, double ph) {
-  const int level = shrink > 1 ? static_cast<int>(std::lround(std::log2(shrink))) : 0;
+  const int level = shrink > 1 ? static_cast<int>(std::floor(std::log2(shrink * kMostEnlarged))) : 0;
   return std::min(level, static_cast<int>(std::log2(std::max(1.0, std::min(pw, ph)))));
 }
 

@@ -40,7 +40,8 @@ class Textures {
     std::string key;
   };
   PicturePlan plan(const engine::Image& img, const engine::Affine& m);
-  // The half-size copy drawn for a picture of pw x ph pixels shrunk by shrink texels an output pixel.
+  // The half-size copy drawn for a picture of pw x ph pixels shrunk by shrink texels an output pixel:
+  // the smallest that is not enlarged by more than a quarter.
   static int levelOf(double shrink, double pw, double ph);
   static std::string levelKey(const std::string& path, int level);
   // Where the planned picture lies in its copy of w x h pixels, pad included: the quad's own box and

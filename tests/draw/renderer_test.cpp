@@ -298,6 +298,23 @@ TEST(Renderer, MakesRoomInTheCacheBeforeItDecodesPictures) {
   EXPECT_LE(renderer.cacheBytes(), kBudget);
 }
 
+// A picture is drawn from the smallest of its half-size levels that it does not enlarge by more than
+// a quarter: a 2-pixels-a-unit picture at 0.65 from its half-size level, not from the quarter, which
+// left the edges of the sums' digits soft beside those drawn at 0.8; at 0.55 from the quarter, as a
+// thin line shrunk further fades.
+TEST(Renderer, DrawsAPictureFromALevelItHardlyEnlarges) {
+  struct Case {
+    double shrink;  // texels an output pixel
+    int level;
+  };
+  const Case cases[] = {{0.5, 0},  {1, 0},    {1.57, 0}, {1.9, 1}, {2, 1},
+                        {3.08, 1}, {3.64, 2}, {4, 2},    {6.5, 3}, {7.5, 3}};
+  for (const auto& [shrink, level] : cases)
+    EXPECT_EQ(draw::Renderer::levelOf(shrink, 4096, 4096), level) << shrink;
+  // A picture is not halved below a pixel.
+  EXPECT_EQ(draw::Renderer::levelOf(64, 4, 4096), 2);
+}
+
 // A picture drawn under 0.55 of its size on the stage is drawn from its small copy, and from 0.95 up
 // from its large copy, where there is one of the same size, and from its own file otherwise; on
 // either path, and by the size on the stage, so on an output twice the stage's size as well.
