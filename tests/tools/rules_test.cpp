@@ -296,12 +296,12 @@ TEST(RuleMade, ShapesGetASmallCopyWithAWiderEdge) {
 // them; the notches of a ragged fringe fill with band; a glow's faint fade lies on the band, not on
 // the page.
 TEST(RuleMade, TheEdgeThinsInNarrowGapsAndUnderliesAFaintGlow) {
-  // A body on two legs 12 units apart and two thin ones 4 apart, a faint glow on top, and a fringe of hair at
+  // A body on two legs 16 units apart and two thin ones 4 apart, a faint glow on top, and a fringe of hair at
   // its side.
   const Surface s = renderSvg(
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
       R"(<rect x="30" y="40" width="80" height="40" fill="#c04020"/>)"
-      R"(<rect x="40" y="80" width="14" height="40" fill="#c04020"/><rect x="66" y="80" width="14" height="40" fill="#c04020"/>)"
+      R"(<rect x="36" y="80" width="14" height="40" fill="#c04020"/><rect x="66" y="80" width="14" height="40" fill="#c04020"/>)"
       R"(<rect x="86" y="80" width="6" height="30" fill="#c04020"/><rect x="96" y="80" width="6" height="30" fill="#c04020"/>)"
       R"(<ellipse cx="70" cy="28" rx="24" ry="12" fill="#fff0a0" fill-opacity="0.3"/>)"
       R"(<path d="M110 44h10v2h-10zM110 48h10v2h-10zM110 52h10v2h-10zM110 56h10v2h-10zM110 60h10v2h-10zM110 64h10v2h-10z" fill="#c04020"/></svg>)",
@@ -312,10 +312,10 @@ TEST(RuleMade, TheEdgeThinsInNarrowGapsAndUnderliesAFaintGlow) {
     return pixel(s, static_cast<int>(ux * kPixelsPerUnit), static_cast<int>(uy * kPixelsPerUnit)) >> 24;
   };
   // Outside a leg the edge is whole; between the legs it is narrower, and the page shows at the middle.
-  EXPECT_EQ(alpha(40 - edge.reach() + 0.5, 110), 255u);
-  EXPECT_EQ(alpha(54 + edge.reach() - 0.5, 110), 0u);
-  EXPECT_EQ(alpha(54.5, 110), 255u);
-  EXPECT_EQ(alpha(60, 110), 0u);
+  EXPECT_EQ(alpha(36 - edge.reach() + 0.5, 110), 255u);
+  EXPECT_EQ(alpha(50 + edge.reach() - 0.5, 110), 0u);
+  EXPECT_EQ(alpha(50.5, 110), 255u);
+  EXPECT_EQ(alpha(58, 110), 0u);
   // Two thin legs 4 units apart, whose edges meet under their feet: the slit between them is band,
   // not the page ringed by a line.
   expectBand(s, 94 * 2, 100 * 2);
@@ -393,7 +393,47 @@ TEST(RuleMade, TheEdgeBridgesTheCuspsBetweenLocks) {
       R"(<rect x="64.5" y="112" width="23.5" height="8" rx="4" fill="#c04020"/></svg>)",
       "legs");
   addEdge(legs, edge);
-  for (const int y : {95, 115}) EXPECT_EQ(pixel(legs, 120, y * 2) >> 24, 0u) << y;
+  // The page shows down the gap and through the neck between the hooves.
+  for (const int y : {95, 115}) EXPECT_EQ(pixel(legs, 116, y * 2) >> 24, 0u) << y;
+}
+
+// Between two legs, or in the crook where an arm leaves a body at a sharp angle, the page shows with
+// the band and the line down both sides where the gap is wide enough for them; where it is not, it
+// is band whole, never the page with the line alone down its sides (a dark notch in a crook) nor the
+// page ringed by a line where hooves reach towards each other.
+TEST(RuleMade, AGapTooNarrowForTheBandIsBandAndAWiderOneKeepsItsBand) {
+  const Edge edge = pictureEdge("imgs/vocabulary/yak.png");
+  const auto draw = [&](const std::string& parts) {
+    Surface s = renderSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
+                          R"(<rect x="30" y="30" width="80" height="40" fill="#c04020"/>)" +
+                              parts + "</svg>",
+                          "gap");
+    addEdge(s, edge);
+    return s;
+  };
+  const auto at = [](const Surface& s, double ux, double uy) {
+    return pixel(s, static_cast<int>(ux * kPixelsPerUnit), static_cast<int>(uy * kPixelsPerUnit));
+  };
+  // Legs 20 units apart whose hooves reach within 10 units of each other: band from the body down to
+  // the hooves, not the page ringed by a line with a neck at its foot.
+  const Surface hooves = draw(
+      R"(<rect x="40" y="70" width="12" height="40" fill="#c04020"/><rect x="72" y="70" width="12" height="40" fill="#c04020"/>)"
+      R"(<rect x="36" y="104" width="21" height="8" rx="4" fill="#c04020"/>)"
+      R"(<rect x="67" y="104" width="21" height="8" rx="4" fill="#c04020"/>)");
+  for (const int y : {75, 90, 102}) expectBand(hooves, 62 * 2, y * 2);
+  // Legs 16 units apart: the page between them, and the band beside each leg before its line.
+  const Surface legs = draw(
+      R"(<rect x="40" y="70" width="12" height="40" fill="#c04020"/><rect x="68" y="70" width="12" height="40" fill="#c04020"/>)");
+  EXPECT_EQ(at(legs, 60, 95) >> 24, 0u);
+  expectBand(legs, 52 * 2, 95 * 2);
+  expectBand(legs, 68 * 2 - 1, 95 * 2);
+  // An arm leaving beside a leg at under 30 degrees: band where the crook is narrow, then the page
+  // with its band.
+  const Surface crook = draw(
+      R"(<rect x="48" y="70" width="12" height="50" fill="#c04020"/><path d="M60 70h12l28 50h-12z" fill="#c04020"/>)");
+  expectBand(crook, static_cast<int>(63.9 * 2), 84 * 2);
+  EXPECT_EQ(at(crook, 72.6, 115) >> 24, 0u);
+  expectBand(crook, 60 * 2, 115 * 2);
 }
 
 // A part as light as the band, at the silhouette (a zebra's white), takes a light rim of its own

@@ -105,8 +105,9 @@ Mask pageJoinedToBorder(const Mask& solid, const Mask& closed) {
 }
 
 // The page the silhouette closed by a disc of radius r would cover: outside it and its holes, but
-// within the notches narrower than 2r.
-Mask closedBy(const Cover& c, const Mask& holes, double r) {
+// within the notches narrower than 2r. With `soft`, how much of each pixel that fill covers, so that
+// its outline is anti-aliased where it runs over the page.
+Mask closedBy(const Cover& c, const Mask& holes, double r, std::vector<float>* soft = nullptr) {
   Mask mark = c.silhouette();
   const std::vector<float> toItem = squaredDistance(mark);
   const auto r2 = static_cast<float>(r * r);
@@ -114,18 +115,37 @@ Mask closedBy(const Cover& c, const Mask& holes, double r) {
   const std::vector<float> toBeyond = squaredDistance(mark);
   Mask out(c.w, c.h);
   for (std::size_t k = 0; k < out.size(); ++k) out[k] = toBeyond[k] > r2 && c.a[k] < kSilhouette && !holes[k];
+  if (soft) {
+    // Only beside the fill: along the item's own contour its cover is the item's.
+    soft->assign(out.size(), 0);
+    const std::vector<float> toFill = squaredDistance(out);
+    for (std::size_t k = 0; k < out.size(); ++k)
+      if (c.a[k] < kSilhouette && !holes[k] && toFill[k] <= 2 && toBeyond[k] > (r - 1) * (r - 1))
+        (*soft)[k] = static_cast<float>(std::clamp(std::sqrt(toBeyond[k]) - r + 0.5, 0.0, 1.0));
+  }
   return out;
 }
 
+// In a gap open to the page outside (between two legs, in the crook between an arm and a body), the
+// edge reaches no farther than this share of the page's half-width there: the page keeps half the
+// gap, and the band lasts into narrower gaps than in a hole (kHoleShare), whose opening a child
+// reads (a cup's handle).
+constexpr double kGapShare = 0.5;
+
 // The notches of the open page that would carry the edge's every tooth (between strands of ragged
-// hair, say): the band fills them, as a sticker's cut passes over them. Those up to this share of
-// the band's width across (at twice it, the fill ran out along the gaps between a bee's legs, a
-// peacock's and a turkey's toes, and joined them), and the small pockets the whole edge would close
-// over (no larger than a square of its reach), but not a long gap such as that between two legs.
-constexpr double kNotchShare = 1.2;
-Mask notches(const Cover& c, const Mask& holes, double band, double reach) {
+// hair), and every gap or crook narrower than the band can serve: at kGapShare the band shows beyond
+// the line only where the page is more than twice the line wide each side, so the page of a gap
+// narrower than that would show with the line alone down both sides, and in a crook run into a dark
+// notch. The band fills them, as a sticker's cut passes over them, and the line follows the fill's
+// round outline. So do the small pockets the whole edge would close over (no larger than a square
+// of its reach). `soft` is how much of each pixel the fill covers, for its anti-aliased outline.
+constexpr double kNotchShare = 1.2;  // of the band's width across: the ragged notches at the least
+Mask notches(const Cover& c, const Mask& holes, double band, double reach, std::vector<float>& soft) {
+  soft.assign(c.a.size(), 0);
   if (band < 1) return Mask(c.w, c.h);
-  Mask out = closedBy(c, holes, kNotchShare * band / 2);
+  // A band of at least a pixel beside the line.
+  const double narrowest = (reach - band + 1) / kGapShare;
+  Mask out = closedBy(c, holes, std::max(kNotchShare * band / 2, narrowest), &soft);
   const Mask pockets = smallPieces(closedBy(c, holes, reach), reach * reach);
   for (std::size_t k = 0; k < out.size(); ++k) out[k] = out[k] || pockets[k];
   // A pocket that the filled notches shut off from the page (between a trunk and a leg, where only
@@ -203,7 +223,7 @@ void bandOverShutPage(const Mask& solid, const Mask& holes, std::vector<Under>& 
   // The edge nearer the shut page than the open page outside is band: the line stays only round the
   // outside.
   const std::vector<float> toShut = squaredDistance(shut), toOpen = squaredDistance(outside);
-  const auto near2 = static_cast<float>((line + 1) * (line + 1));
+  const auto near2 = static_cast<float>((line + 2) * (line + 2));  // the line and its anti-aliased sides
   for (std::size_t k = 0; k < edgeOf.size(); ++k)
     if (shut[k] || (edgeOf[k].all > 0 && toShut[k] <= near2 && toShut[k] < toOpen[k])) edgeOf[k] = {1, 1};
 }
@@ -364,12 +384,13 @@ void addEdge(const Surface& s, const Edge& edge) {
     for (int x = 0; x < w; ++x) c.a[c.at(x + pad, y + pad)] = (px(x, y) >> 24) / 255.0f;
 
   const Mask holes = holesOf(c.silhouette());
-  const Mask filled = notches(c, holes, fullBand, fullReach);
+  std::vector<float> fillCover;
+  const Mask filled = notches(c, holes, fullBand, fullReach, fillCover);
   // The item with its filled notches: what the edge is measured from.
   Cover body = c;
   Mask solid(c.w, c.h), near(c.w, c.h);
   for (std::size_t k = 0; k < c.a.size(); ++k) {
-    if (filled[k]) body.a[k] = 1;
+    body.a[k] = filled[k] ? 1 : std::max(body.a[k], fillCover[k]);
     solid[k] = body.a[k] >= kSilhouette;
   }
   const std::vector<float> toBody = squaredDistance(solid);
@@ -386,10 +407,10 @@ void addEdge(const Surface& s, const Edge& edge) {
   std::vector<int> side(c.a.size(), 0);
   // Each point of the contour gives the edge its own reach: wherever the page before it is narrow
   // (in a hole, between two legs, in a notch), no farther than a share of the page's half-width
-  // there, so that the page keeps most of its opening. The edge is all the page within its point's
-  // reach of some point of the contour, and the band all within that reach less the line: so the
-  // edge narrows smoothly, as round discs laid along the contour, and where it narrows the band
-  // goes first and the line stays.
+  // there (kHoleShare in a hole, kGapShare in a gap), so that the page keeps its opening. The edge
+  // is all the page within its point's reach of some point of the contour, and the band all within
+  // that reach less the line: so the edge narrows smoothly, as round discs laid along the contour,
+  // and where it narrows the band goes first and the line stays.
   std::vector<float> reachFrom(c.a.size(), -1);
   std::vector<float> inset(c.a.size(), 0);  // how far within the pixel's centre the contour runs
   std::vector<char> rim(c.a.size(), 0);     // of the item, beside the page
@@ -398,12 +419,19 @@ void addEdge(const Surface& s, const Edge& edge) {
       const std::size_t k = c.at(x, y);
       if (!solid[k]) continue;
       float open = -1;
+      bool besideHole = false;
       for (const std::size_t n : {k - 1, k + 1, k - c.w, k + c.w})
-        if (!solid[n]) open = std::max(open, halfWidth[n]), side[k] = std::max(side[k], holeLabel[n]);
+        if (!solid[n]) {
+          open = std::max(open, halfWidth[n]), side[k] = std::max(side[k], holeLabel[n]);
+          besideHole = besideHole || holes[n];
+        }
       if (open < 0) continue;
       rim[k] = 1;
       // An edge narrower than a pixel would be a hairline that reads as a scratch: none.
-      const double reach = std::min(fullReach, (glyph ? edge.glyphNotchShare : kHoleShare) * open);
+      const double reach = std::min(fullReach, (glyph        ? edge.glyphNotchShare
+                                                : besideHole ? kHoleShare
+                                                             : kGapShare) *
+                                                   open);
       if (glyph && side[k] > 0)
         reachFrom[k] = holeReach[side[k]];
       else if (reach >= 1)
@@ -456,6 +484,8 @@ void addEdge(const Surface& s, const Edge& edge) {
   if (!glyph) {
     bandOverShutPage(solid, holes, edgeOf, fullLine);
     bridgeCusps(solid, holes, edgeOf, fullReach, fullLine);
+    // A bridge may shut in the page of a gap between two parts whose ends reach towards each other.
+    bandOverShutPage(solid, holes, edgeOf, fullLine);
     rimLightParts(c, pad, edgeOf, kRimShare * fullBand, px, w, h);
   }
 
