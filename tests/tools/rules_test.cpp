@@ -436,6 +436,23 @@ TEST(RuleMade, AGapTooNarrowForTheBandIsBandAndAWiderOneKeepsItsBand) {
   expectBand(crook, 60 * 2, 115 * 2);
 }
 
+// A soft rim two pixels wide, and a part's rim against a filled notch, lie on the band: no page
+// shows through between the item and its band.
+TEST(RuleMade, NoPageShowsBetweenASoftRimAndTheBand) {
+  const Edge edge = pictureEdge("imgs/vocabulary/yak.png");
+  const Surface s = renderSvg(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140"><circle cx="70" cy="70" r="30" fill="#f0d8a8"/>)"
+      R"(<circle cx="70" cy="70" r="30.25" fill="none" stroke="#f0d8a8" stroke-opacity="0.8" stroke-width="0.5"/>)"
+      R"(<circle cx="70" cy="70" r="30.75" fill="none" stroke="#f0d8a8" stroke-opacity="0.4" stroke-width="0.5"/></svg>)",
+      "soft");
+  addEdge(s, edge);
+  // Along the rows and columns through the middle, from the middle out to the line.
+  const int radius = static_cast<int>((31 + edge.reach() - 0.5) * kPixelsPerUnit);
+  for (int d = 0; d < radius; ++d)
+    for (const auto& [x, y] : {std::pair{140 + d, 140}, {139 - d, 140}, {140, 140 + d}, {140, 139 - d}})
+      ASSERT_EQ(pixel(s, x, y) >> 24, 255u) << x << "," << y;
+}
+
 // A part as light as the band, at the silhouette (a zebra's white), takes a light rim of its own
 // colour where the band lies next to it, so that its outline is not lost; inside, and a pale part
 // that reads on the band (a candle's cream), are as drawn.

@@ -364,6 +364,24 @@ void rimLightParts(const Cover& c, int pad, const std::vector<Under>& edgeOf, do
     }
 }
 
+// A soft rim of the item two pixels wide, or its rim against a filled notch, has pixels whose
+// neighbours are all of the item, so that the contour's edge does not reach beneath them, and the
+// page shows through them as a seam between the item and its band (pink along a cream feather on
+// the red page). Each pixel of the item's rim takes at least the edge of a neighbour less covered
+// than itself, on its outer side; a see-through part, covered alike throughout, still shows the
+// page beyond its rim.
+void closeSeams(const Cover& c, int pad, std::vector<Under>& edgeOf, int w, int h) {
+  for (int pass = 0; pass < 2; ++pass)  // a rim two pixels wide
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const std::size_t k = c.at(x + pad, y + pad);
+        const float a = c.a[k];
+        if (a <= 0 || a >= 1.0f) continue;
+        for (const std::size_t n : {k - 1, k + 1, k - c.w, k + c.w})
+          if (c.a[n] < a && edgeOf[n].all > edgeOf[k].all) edgeOf[k] = edgeOf[n];
+      }
+}
+
 }  // namespace
 
 void addEdge(const Surface& s, const Edge& edge) {
@@ -487,6 +505,7 @@ void addEdge(const Surface& s, const Edge& edge) {
     // A bridge may shut in the page of a gap between two parts whose ends reach towards each other.
     bandOverShutPage(solid, holes, edgeOf, fullLine);
     rimLightParts(c, pad, edgeOf, kRimShare * fullBand, px, w, h);
+    closeSeams(c, pad, edgeOf, w, h);
   }
 
   std::vector<uint32_t> under(static_cast<std::size_t>(w) * h);
