@@ -51,7 +51,6 @@ const std::vector<Entry>& table() {
       {"imgs/vocabulary/robot.png", 140, {{"robot", ""}}},
       {"imgs/vocabulary/sandwich.png", 140, {{"sandwich", ""}}},
       {"imgs/vocabulary/star.png", 140, {{"star", ""}}},
-      {"imgs/vocabulary/tiger.png", 140, {{"tiger-face", ""}}, true},
       {"imgs/vocabulary/umbrella.png", 140, {{"umbrella", ""}}},
       {"imgs/vocabulary/unicorn.png", 140, {{"unicorn", ""}}, true},
       {"imgs/vocabulary/watermelon.png", 140, {{"watermelon", ""}}},
