@@ -16,6 +16,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Where the stitched line round the board of the first page frame begins, from the screen's left
+// edge: a line 2.5 wide whose middle runs at x 101.
+constexpr double kBoardStitchLeft = 99.75;
+
 // The part of a picture that is inked, in shares of its width and height from its top left.
 engine::Box inkOf(const draw::Pictures& pictures, const std::string& path) {
   const auto s = pictures.decode(path);
@@ -68,8 +72,9 @@ TEST(DiscDigits, KeepTheRoomOfOneDigitInsideTheirDisc) {
   }
 }
 
-// The countdown box stands whole on the stage, its round left end clear of the screen's edge, and
-// what it says, "Ready" as well as the count, keeps inside it.
+// The countdown box stands whole on the stage, its round left end clear of the screen's edge and its
+// right end clear of the stitched line round the board, and what it says, "Ready" as well as the
+// count, keeps inside it.
 TEST(CountdownBox, StandsWholeOnTheStageWithItsTextInside) {
   draw::Pictures pictures{MIREVO_RESOURCES};
   for (const std::string scene :
@@ -102,6 +107,7 @@ TEST(CountdownBox, StandsWholeOnTheStageWithItsTextInside) {
       SCOPED_TRACE(said);
       EXPECT_EQ(said == "Ready", !counting);
       EXPECT_GE(pill.left, 2);
+      EXPECT_LE(pill.right, kBoardStitchLeft - 2);
       EXPECT_GE(text.left, pill.left + 5);
       EXPECT_LE(text.right, pill.right - 5);
     }

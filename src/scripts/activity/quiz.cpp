@@ -10,9 +10,13 @@ namespace mirevo {
 namespace {
 constexpr int kSeconds = 30;
 constexpr double kBubbleRise = 1.65;  // the bubble's centre stands this many of its heights above the bottom
+// The box and its text are drawn at this share of their size: at full size the box's right end lay
+// over the stitched line round the board (x 101), which leaves it no more than 50 units right of
+// the box's centre.
+constexpr double kBoxScale = 0.72;
 // How wide the box's text may stand inside its white face: a word wider than the count ("Ready")
 // shrinks to it, else it would run past the box's round end to the screen's edge.
-constexpr double kTimeRoom = 84;
+constexpr double kTimeRoom = 60;
 
 std::string clockText(int seconds) {
   const int s = seconds % 60;
@@ -29,6 +33,8 @@ void QuizActivity::build() {
   auto box = display.image(gtime_.get(), imgs.ktime, quiz_.box.x, quiz_.box.y);
   timeText_ = display.text(gtime_.get(), "Ready", quiz_.box.x + 7, quiz_.box.y, "", 35, {0, 0, 1});
   timeText_->outline = engine::kEdgeLine;  // the one edge, as the printed numbers have it
+  box->xScale = box->yScale = kBoxScale;
+  timeText_->xScale = timeText_->yScale = kBoxScale;
   if (quiz_.boxCorrected) {
     app().ScalseObj(*box);
     app().ScalseObj(*timeText_);
