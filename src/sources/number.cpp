@@ -116,6 +116,9 @@ void Number::fitWidth(engine::DisplayObject& number, double width) {
   const double now = number.contentBounds().width();
   if (now <= width || now <= 0) return;
   number.xScale *= width / now, number.yScale *= width / now;
+  // The effects grow and bounce a number back to its rest scale, which is now this one.
+  if (number.dxScale) number.dxScale = number.xScale;
+  if (number.dyScale) number.dyScale = number.yScale;
 }
 
 DiscNumberRef Number::disc(int n, double size, bool square, std::array<int, 3> colour) {

@@ -114,4 +114,30 @@ TEST(CountdownBox, StandsWholeOnTheStageWithItsTextInside) {
   }
 }
 
+// The cards to tap in order keep their two digits off the sides of the card's face: at their full
+// size they ran from one side of the face to the other.
+TEST(CardDigits, KeepRoomAtTheSidesOfTheirCard) {
+  draw::Pictures pictures{MIREVO_RESOURCES};
+  for (const std::uint64_t seed : {1, 2, 3, 4}) {
+    SCOPED_TRACE(seed);
+    AppHarness h(seed, "desktop", &pictures);
+    ASSERT_TRUE(h.openUntilUnlocked("scripts.play_31"));
+    const auto leaves = h.look();
+    const std::string face = h.app->imgs().xephinh[0];
+    int cards = 0;
+    for (const auto& card : leaves) {
+      if (card.picture != face) continue;
+      ++cards;
+      const engine::Box body = within(card.box, inkOf(pictures, face));
+      engine::Box ink;
+      for (const auto& leaf : leaves)
+        if (digitOf(leaf.picture) && body.contains(leaf.box.center()))
+          ink.join(within(leaf.box, inkOf(pictures, leaf.picture)));
+      ASSERT_FALSE(ink.empty);
+      EXPECT_GE(std::min(ink.left - body.left, body.right - ink.right), 0.2 * body.width());
+    }
+    EXPECT_EQ(cards, 6);
+  }
+}
+
 }  // namespace

@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::array<engine::Point, 6> kPlaces = {
     {{260, 180}, {460, 180}, {660, 180}, {260, 360}, {460, 360}, {660, 360}}};
+// The widest a number may be, of its card's width: two digits at their full size ran from one side
+// of the card's face to the other.
+constexpr double kDigitsOnCard = 0.6;
 
 class OrderedTaps : public Activity {
  public:
@@ -57,8 +60,10 @@ void OrderedTaps::build() {
   for (std::size_t rank = 0; rank < values.size(); ++rank) {
     Card c;
     c.obj = engine().display.group(&exercise());
-    app().ScalseObj(*engine().display.image(c.obj.get(), app().imgs().xephinh[0]));
+    auto card = engine().display.image(c.obj.get(), app().imgs().xephinh[0]);
+    app().ScalseObj(*card);
     auto num = app().number().createnum(values[rank], {.size = 80});
+    Number::fitWidth(*num, kDigitsOnCard * card->contentBounds().width());
     num->alpha = 0;
     c.obj->insert(num);
     c.num = num;
