@@ -140,4 +140,47 @@ TEST(CardDigits, KeepRoomAtTheSidesOfTheirCard) {
   }
 }
 
+// Three weights on a pan of the balance stand inside its dish, with room at both ends: at the pan's
+// own size they were as wide as its rim and hung over the dish's curved ends.
+TEST(BalanceWeights, ThreeOnAPanStandInsideItsDish) {
+  draw::Pictures pictures{MIREVO_RESOURCES};
+  for (const std::uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    AppHarness h(seed, "desktop", &pictures);
+    ASSERT_TRUE(h.openUntilUnlocked("scripts.play_19"));
+    h.run(1500ms);  // the object has landed and the tray has risen in
+    const auto& imgs = h.app->imgs();
+    const std::string pan = imgs.can[2], object = imgs.quacanlon, square = imgs.shape[4][0];
+    std::vector<engine::Box> pans;
+    engine::Box weight;
+    for (const auto& leaf : h.look()) {
+      if (leaf.picture == pan) pans.push_back(leaf.box);
+      if (leaf.picture == object) weight = leaf.box;
+    }
+    ASSERT_EQ(pans.size(), 2u);
+    ASSERT_FALSE(weight.empty);
+    // The weights' pan is the one without the object.
+    const engine::Box free = pans[0].contains(weight.center()) ? pans[1] : pans[0];
+    for (int i = 0; i < 3; ++i) {
+      const engine::Point from{220, 412}, to{free.center().x, free.center().y + 30};  // the 1 Lb weight
+      h.engine.touch.down(0, from), h.run(20ms);
+      for (int step = 1; step <= 8; ++step)
+        h.engine.touch.move(0, {from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8}),
+            h.run(20ms);
+      h.engine.touch.up(0, to), h.run(600ms);
+    }
+    engine::Box dish, placed;
+    int weights = 0;
+    for (const auto& leaf : h.look()) {
+      if (leaf.picture == pan && leaf.box.center().x == free.center().x)
+        dish = within(leaf.box, inkOf(pictures, pan));
+      if (leaf.picture == square && leaf.box.center().y < 370)
+        ++weights, placed.join(within(leaf.box, inkOf(pictures, square)));
+    }
+    ASSERT_EQ(weights, 3);
+    EXPECT_GE(placed.left, dish.left + 10);
+    EXPECT_LE(placed.right, dish.right - 10);
+  }
+}
+
 }  // namespace

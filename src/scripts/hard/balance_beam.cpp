@@ -10,14 +10,18 @@ constexpr double kTip = 10, kSwing = 25;    // the beam's turn in degrees, a pan
 constexpr engine::Point kCentre{460, 120};  // the beam's; the stand stands 100 below it
 constexpr double kPanInset = 10;            // the pans hang this far inside the beam's ends
 constexpr double kZoneBelow = 30;           // a drop zone's centre below its pan's
+// The pans are drawn at this share of their picture's size: at its own size a pan's dish was no
+// wider than the three weights on it, which hung over its ends.
+constexpr double kPanScale = 1.15;
 }  // namespace
 
 BalanceBeam::BalanceBeam(App& app, engine::Scene& page, engine::Group& into, bool stretchZones)
     : app_(app), page_(page) {
   auto& display = app.engine.display;
   const auto& can = app.imgs().can;  // stand, beam, pan, tilt marker, level marker
-  auto picture = [&](const std::string& path, double x, double y) {
+  auto picture = [&](const std::string& path, double x, double y, double scale = 1) {
     auto img = display.image(&into, path, x, y);
+    img->setScale(scale);
     app.ScalseObj(*img);
     return img;
   };
@@ -28,7 +32,7 @@ BalanceBeam::BalanceBeam(App& app, engine::Scene& page, engine::Group& into, boo
   tay_ = picture(can[1], kCentre.x, kCentre.y);
   const auto beam = tay_->contentBounds();
   for (std::size_t i = 0; i < 2; ++i) {
-    can_[i] = picture(can[2], i == 0 ? beam.left + kPanInset : beam.right - kPanInset, kCentre.y);
+    can_[i] = picture(can[2], i == 0 ? beam.left + kPanInset : beam.right - kPanInset, kCentre.y, kPanScale);
     can_[i]->y += can_[i]->contentBounds().height() / 2;
     panRest_[i] = can_[i]->y;
     khung_[i] = display.rect(&into, can_[i]->x, can_[i]->y + kZoneBelow, 200, 100);
