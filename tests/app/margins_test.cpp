@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "draw/pictures.hpp"
 #include "sources/imgs.hpp"
@@ -38,6 +39,24 @@ engine::Box inkOf(const draw::Pictures& pictures, const std::string& path) {
 engine::Box within(const engine::Box& box, const engine::Box& share) {
   return engine::Box::of(box.left + share.left * box.width(), box.top + share.top * box.height(),
                          box.left + share.right * box.width(), box.top + share.bottom * box.height());
+}
+
+// The share of a picture's width, along the row at `row` (a share of its height), that is light
+// (every channel over 200): the cream of a card's face inside its coloured rim.
+std::pair<double, double> lightSpanOf(const draw::Pictures& pictures, const std::string& path, double row) {
+  const auto s = pictures.decode(path);
+  if (!s) return {0, 0};
+  const int y = std::clamp(static_cast<int>(row * s->h), 0, s->h - 1);
+  const auto* px =
+      reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+  int best = 0, bestAt = 0, run = 0;
+  for (int x = 0; x < s->w; ++x) {
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(px[x], s->format, &r, &g, &b, &a);
+    run = (a > 128 && r > 200 && g > 200 && b > 200) ? run + 1 : 0;
+    if (run > best) best = run, bestAt = x + 1 - run;
+  }
+  return {static_cast<double>(bestAt) / s->w, static_cast<double>(bestAt + best) / s->w};
 }
 
 // A number of two or three digits keeps room at the sides of its disc's or tile's coloured body, a
@@ -181,6 +200,36 @@ TEST(BalanceWeights, ThreeOnAPanStandInsideItsDish) {
     EXPECT_GE(placed.left, dish.left + 10);
     EXPECT_LE(placed.right, dish.right - 10);
   }
+}
+
+// A card's caption keeps clear of the blue rim round the face's cream, the longest words
+// ("hamburger", "mushroom") too: at 0.8 of the face's width they ran to within a few units of it.
+TEST(PairCaptions, KeepClearOfTheFacesRim) {
+  draw::Pictures pictures{MIREVO_RESOURCES};
+  constexpr double kClear = 12;  // half a letter of the caption
+  double longest = 0;
+  for (const int seed : {1, 5, 7}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    AppHarness h(seed, "desktop", &pictures);
+    ASSERT_TRUE(h.openUntilUnlocked("scripts.play12"));
+    const auto leaves = h.look();
+    const std::string face = h.app->imgs().xephinh[0];
+    for (const auto& caption : leaves) {
+      if (caption.text.empty()) continue;
+      const auto on = std::find_if(leaves.begin(), leaves.end(), [&](const engine::Leaf& l) {
+        return l.picture == face && l.box.contains(caption.box.center());
+      });
+      ASSERT_NE(on, leaves.end()) << caption.text;
+      SCOPED_TRACE(caption.text);
+      const auto [from, to] =
+          lightSpanOf(pictures, face, (caption.box.center().y - on->box.top) / on->box.height());
+      const double left = on->box.left + from * on->box.width(), right = on->box.left + to * on->box.width();
+      EXPECT_GE(caption.box.left - left, kClear);
+      EXPECT_GE(right - caption.box.right, kClear);
+      longest = std::max(longest, caption.box.width());
+    }
+  }
+  EXPECT_GT(longest, 110);  // the seeds show a long word
 }
 
 }  // namespace

@@ -12,7 +12,10 @@
 namespace mirevo::pairs {
 
 namespace {
-constexpr double kCaptionRoom = 0.8;  // of the face's width, for its caption
+// Of the face's width, for a word caption: the cream inside the face's blue rim is 0.88 of it, and
+// a long word keeps half a letter's width clear of the rim at each side. The first-letter cards'
+// captions, at the face's foot, keep their own room.
+constexpr double kCaptionRoom = 0.7, kFootCaptionRoom = 0.8;
 }  // namespace
 
 std::vector<std::string> Pairs::drawContents() {
@@ -52,16 +55,16 @@ Card Pairs::makeCard(int id, const std::string& content, bool second) {
   auto picture = [&](double y, double sx, double sy) { d.image(&grp, content, 0, y)->setScale(sx, sy); };
   // A caption as long as "Watermelon" is drawn smaller, so that it stays on the face and never
   // shows beside the back.
-  auto caption = [&](const std::string& text, double y, double size) {
+  auto caption = [&](const std::string& text, double y, double size, double share) {
     auto t = d.text(&grp, text, 0, y, "", size);
-    const double room = kCaptionRoom * card.bg1->width;
+    const double room = share * card.bg1->width;
     if (t->width > room) t->setScale(room / t->width);
   };
   const std::string word = gfunc::getNameImg(content);
   switch (game_.face) {
     case Face::Word:
       picture(-25, 0.8 * g.dxSacle, 0.8 * g.dySacle);
-      caption(word, 60, 27);
+      caption(word, 60, 27, kCaptionRoom);
       card.sound = itemSound(word);
       break;
     case Face::Number: {
@@ -82,7 +85,7 @@ Card Pairs::makeCard(int id, const std::string& content, bool second) {
         card.sound = itemSound(letter);
       } else {
         picture(-25, 0.8, 0.8);
-        caption(gfunc::upperFirst(word), faceBottom - 30, 30);
+        caption(gfunc::upperFirst(word), faceBottom - 30, 30, kFootCaptionRoom);
         card.sound = itemSound(word);
       }
       break;
