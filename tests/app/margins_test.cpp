@@ -232,4 +232,32 @@ TEST(PairCaptions, KeepClearOfTheFacesRim) {
   EXPECT_GT(longest, 110);  // the seeds show a long word
 }
 
+// The sentence on the kicked ball keeps its digits inside the ball, clear of the football's grey
+// rim band, which begins 0.93 of the ball's radius out.
+TEST(BallSentence, KeepsInsideTheBallsRim) {
+  draw::Pictures pictures{MIREVO_RESOURCES};
+  for (const std::string scene : {"scripts.play40", "scripts.play41"})
+    for (const int seed : {1, 2, 3, 4, 5, 6}) {
+      SCOPED_TRACE(scene + " seed " + std::to_string(seed));
+      AppHarness h(seed, "desktop", &pictures);
+      ASSERT_TRUE(h.openUntilUnlocked(scene));
+      const auto leaves = h.look();
+      const auto ball = std::find_if(leaves.begin(), leaves.end(), [](const engine::Leaf& l) {
+        return l.picture.find("ctrl/play/ball") != std::string::npos;
+      });
+      ASSERT_NE(ball, leaves.end());
+      const engine::Box round = within(ball->box, inkOf(pictures, ball->picture));
+      const auto& imgs = h.app->imgs();
+      engine::Box sentence;
+      for (const auto& l : leaves)
+        if (l.picture.find("number/large/") != std::string::npos || l.picture == imgs.cong ||
+            l.picture == imgs.tru)
+          sentence.join(within(l.box, inkOf(pictures, l.picture)));
+      ASSERT_FALSE(sentence.empty);
+      const double radius = round.width() / 2, middle = round.center().x;
+      EXPECT_LE(std::max(middle - sentence.left, sentence.right - middle), 0.85 * radius);
+      EXPECT_LE(std::abs(sentence.center().y - round.center().y), 0.15 * radius);
+    }
+}
+
 }  // namespace

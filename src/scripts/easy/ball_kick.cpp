@@ -22,9 +22,10 @@ constexpr Duration kSentenceShown = 850ms;
 // young child reads it at a glance. The sign at its full size: smaller, the orange plus and minus
 // all but vanish on the orange ball.
 constexpr double kTermSize = 60, kSignScale = 1.0;
-// How far the sentence may reach from the ball's middle, of the ball picture's width: the ball
-// fills 0.87 of it, and the sentence keeps a little inside.
-constexpr double kSentenceReach = 0.4;
+// How far the sentence may reach from the ball's middle, of the ball picture's width: the ball's
+// outline lies 0.43 of it out, the football's grey rim band begins 0.4 out, and the sentence's
+// digits keep clear of the band.
+constexpr double kSentenceReach = 0.36;
 
 struct Kick {
   int number;
