@@ -260,4 +260,34 @@ TEST(BallSentence, KeepsInsideTheBallsRim) {
     }
 }
 
+// The dot beside each number word stands on its card's border, clear of the word's first letter:
+// on the card's inside it covered the T of "TWENTY".
+TEST(WordDots, KeepClearOfTheirWords) {
+  draw::Pictures pictures{MIREVO_RESOURCES};
+  for (const int seed : {1, 2, 3, 4}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    AppHarness h(seed, "desktop", &pictures);
+    ASSERT_TRUE(h.openUntilUnlocked("scripts.play10"));
+    const auto leaves = h.look();
+    int rows = 0;
+    for (const auto& dot : leaves) {
+      if (dot.kind != engine::DisplayObject::Kind::Circle || std::abs(dot.box.center().x - 425) > 5) continue;
+      double first = 800;
+      engine::Box card;
+      for (const auto& l : leaves) {
+        if (std::abs(l.box.center().y - dot.box.center().y) > 10) continue;
+        if (l.picture.find("letter/") != std::string::npos)
+          first = std::min(first, within(l.box, inkOf(pictures, l.picture)).left);
+        if (l.kind == engine::DisplayObject::Kind::Rect && l.box.width() < 400) card = l.box;
+      }
+      ASSERT_LT(first, 800);
+      ASSERT_FALSE(card.empty);
+      ++rows;
+      EXPECT_GE(first - dot.box.right, 1);
+      EXPECT_GE(dot.box.right, card.left);  // the dot still reaches onto its card
+    }
+    EXPECT_EQ(rows, 2);
+  }
+}
+
 }  // namespace

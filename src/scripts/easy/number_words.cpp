@@ -90,7 +90,10 @@ engine::GroupRef NumberWords::card(int value) {
   rect->edged = true;
   word->moveTo({0, 0});
   g->insert(word);
-  g->x = kCardLeft + rect->width / 2;
+  // The card's left edge is where it is drawn: the outer side of its border and edge. The word dot
+  // then sits on that border, clear of the word's first letter.
+  const double outside = rect->strokeWidth / 2 + engine::kEdgeBand + engine::kEdgeLine;
+  g->x = kCardLeft + outside + rect->width / 2;
   return g;
 }
 
