@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <numbers>
 
 #include "edge.hpp"
 #include "rules/rules.hpp"
@@ -492,6 +494,48 @@ TEST(RuleMade, ALibraryPicturesGlowIsLeftOut) {
   const Surface cake = out.at("imgs/vocabulary/cake.png").draw();
   EXPECT_EQ(pixel(cake, 140, 60) >> 24, 0u);     // where the glow was
   EXPECT_EQ(pixel(cake, 140, 200) >> 24, 255u);  // the cake itself
+  fs::remove_all(dir);
+}
+
+// The lion's walk sheet is our drawing, also without the library: the same drawing in each of the
+// four frames, standing on its cell's floor, painted as drawn (it carries its own form). A file
+// that is no drawing stops the bake naming it.
+TEST(RuleMade, TheLionWalksInOurDrawing) {
+  const fs::path dir = fs::temp_directory_path() / ("mirevo-walk-" + std::to_string(::getpid()));
+  const fs::path drawing = dir / "assets/pictures/imgs/animal/lion.svg";
+  fs::create_directories(drawing.parent_path());
+  std::ofstream(drawing)
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">)"
+      << R"(<!-- a red block on the floor --><defs><path id="b" d="M44 94h40v30h-40z"/></defs>)"
+      << R"(<use xlink:href="#b" fill="#ff0000"/></svg>)";
+  Paths p = systemPaths();
+  p.assets = dir / "assets";
+  p.nodeModules = dir / "node_modules";
+  Pictures out;
+  addWalkSheets(p, out);
+  ASSERT_EQ(out.size(), 1u);
+  const Picture& lion = out.at("imgs/animal/lion.png");
+  EXPECT_EQ(lion.inputs, std::vector<fs::path>{drawing});
+  const Surface sheet = lion.draw();
+  EXPECT_EQ(size(sheet), std::make_pair(1296, 916));
+  // Where a point of the drawing lands in each frame: the frame's cell, the sway about the feet, the rise.
+  const double k = (0.9 * 229 - kAnimalEdge.reach()) / 128, sway[4] = {-4, 0, 4, 0}, rise[4] = {0, 5, 0, 5};
+  for (int f = 0; f < 4; ++f) {
+    const double left = (f % 2) * 324 + (324 - 128 * k) / 2,
+                 top = (f / 2) * 229 + 229 - 128 * k - 4 - kAnimalEdge.reach();
+    const double turn = sway[f] * std::numbers::pi / 180;
+    // The block's middle, and a point near its lower right corner, which the bake's form would shade.
+    for (const auto& [x, y] : {std::pair{64.0, 109.0}, {82.5, 122.5}}) {
+      const double dx = x - 64, dy = y - rise[f] - 124;
+      const double sx = 64 + dx * std::cos(turn) - dy * std::sin(turn),
+                   sy = 124 + dx * std::sin(turn) + dy * std::cos(turn);
+      EXPECT_EQ(pixel(sheet, static_cast<int>(2 * (left + k * sx)), static_cast<int>(2 * (top + k * sy))),
+                0xffff0000u)
+          << "frame " << f + 1 << " at " << x << ", " << y;
+    }
+  }
+  std::ofstream(drawing) << "<path d=\"M0 0h9v9z\"/>";
+  EXPECT_THROW(out.at("imgs/animal/lion.png").draw(), SourceError);
   fs::remove_all(dir);
 }
 
