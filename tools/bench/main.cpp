@@ -40,13 +40,14 @@ int report(const bench::PlayFigures& f, bool table) {
   }
   using bench::percentile;
   if (table) {
-    std::printf("%-22s %7s %7s %7s %7s %7s %7s %7s %7s %6s %6s %6s\n", "scene", "open", "again", "logic99",
-                "draw50", "draw99", "drawmax", "full", "fullcpu", "objs", "tweens", "leaves");
+    std::printf("%-22s %7s %7s %7s %7s %7s %7s %7s %7s %6s %6s %6s %6s\n", "scene", "open", "again",
+                "logic99", "draw50", "draw99", "drawmax", "full", "fullcpu", "objs", "tweens", "leaves",
+                "peak");
     for (const auto& s : f.scenes)
-      std::printf("%-22s %7.2f %7.2f %7.3f %7.2f %7.2f %7.2f %7.2f %7.2f %6zu %6zu %6zu\n", s.name.c_str(),
-                  s.firstChangeMs, s.againChangeMs, percentile(s.logicMs, 99), percentile(s.drawMs, 50),
-                  percentile(s.drawMs, 99), bench::largest(s.drawMs), s.fullDrawMs, s.fullDrawCpuMs,
-                  s.objects, s.tweens, s.leaves);
+      std::printf("%-22s %7.2f %7.2f %7.3f %7.2f %7.2f %7.2f %7.2f %7.2f %6zu %6zu %6zu %6.1f\n",
+                  s.name.c_str(), s.firstChangeMs, s.againChangeMs, percentile(s.logicMs, 99),
+                  percentile(s.drawMs, 50), percentile(s.drawMs, 99), bench::largest(s.drawMs), s.fullDrawMs,
+                  s.fullDrawCpuMs, s.objects, s.tweens, s.leaves, s.peakMiB);
   }
   std::printf("renderer=%s\nsize=%dx%d\n", f.renderer.c_str(), f.width, f.height);
   line("start_window_ms", f.windowMs);

@@ -24,6 +24,12 @@ constexpr double kBusMs = 2000;  // the bus leaving the menu
 // More than the praise (3 s) and the curtains' closing (1.7 s) take.
 constexpr int kMostClosingFrames = 6 * engine::kFramesPerSecond;
 
+double peakMiB() {
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  return static_cast<double>(use.ru_maxrss) / 1024;
+}
+
 std::size_t countObjects(const engine::DisplayObject& node) {
   std::size_t n = 1;
   if (node.kind() == engine::DisplayObject::Kind::Group)
@@ -182,6 +188,7 @@ PlayFigures play(const PlayOptions& o) {
       full.push_back(watch.ms()), fullCpu.push_back(watch.cpuMs());
     }
     s.fullDrawMs = percentile(full, 50), s.fullDrawCpuMs = percentile(fullCpu, 50);
+    s.peakMiB = peakMiB();
     f.scenes.push_back(std::move(s));
   }
   // Every page once more, now that it has been seen.
@@ -190,9 +197,7 @@ PlayFigures play(const PlayOptions& o) {
         st.change(names[i], static_cast<int>(i % 7) + 1, f.scenes[i ? i : names.size()]);
     st.frame(f.scenes[i + 1]);
   }
-  rusage use{};
-  getrusage(RUSAGE_SELF, &use);
-  f.peakMiB = static_cast<double>(use.ru_maxrss) / 1024;
+  f.peakMiB = peakMiB();
   f.cacheMiB = st.renderer->cacheBytes() >> 20, f.cacheBudgetMiB = st.renderer->cacheBudget() >> 20;
   st.preloader.reset();
   st.renderer.reset();

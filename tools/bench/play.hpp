@@ -18,6 +18,7 @@ struct SceneFigures {
   double fullDrawMs = 0, fullDrawCpuMs = 0;  // one whole frame drawn again with every cache warm
   std::size_t objects = 0, tweens = 0;       // the most at once
   std::size_t leaves = 0;                    // drawn in the last frame
+  double peakMiB = 0;                        // the process's peak memory after its first visit
 };
 
 struct PlayFigures {
