@@ -130,7 +130,7 @@ void FrameList::record(const Command& c) {
     }
     case Kind::Text: {
       const auto& t = static_cast<const engine::Text&>(obj);
-      put(s, t.text), put(s, t.font), put(s, t.size), put(s, t.color), put(s, t.outline);
+      put(s, t.text), put(s, t.font), put(s, t.size), put(s, t.color), put(s, t.outline), put(s, t.edged);
       break;
     }
   }

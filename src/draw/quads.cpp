@@ -107,7 +107,7 @@ Quad Quads::of(const FrameList::Command& c, const Affine& m) {
       return imageQuad(static_cast<const engine::Image&>(*c.object), m, colorOf(c.tint, c.alpha));
     case Kind::Text: {
       const auto& t = static_cast<const engine::Text&>(*c.object);
-      return textQuad(t, m, colorOf(t.color * c.tint, c.alpha));
+      return textQuad(t, m, colorOf(t.edged ? c.tint : t.color * c.tint, c.alpha));
     }
     case Kind::Rect:
       return rectQuad(static_cast<const engine::Rect&>(*c.object), m, colorOf(c.tint, c.alpha));
@@ -149,10 +149,14 @@ Quad Quads::textQuad(const engine::Text& text, const Affine& m, SDL_Color color)
   const int pixels = std::clamp(static_cast<int>(std::lround(text.size * std::max(scaleX(m), scaleY(m)))), 1,
                                 kMaxFontPixels);
   const std::string file = pictures_.fontFile(text.font).string();
-  const int outline =
-      text.outline > 0 ? std::max(1, static_cast<int>(std::lround(text.outline * pixels / text.size))) : 0;
+  auto wide = [&](double units) {
+    return std::max(1, static_cast<int>(std::lround(units * pixels / text.size)));
+  };
+  const int outline = text.edged ? 0 : text.outline > 0 ? wide(text.outline) : 0;
+  const int band = text.edged ? wide(engine::kEdgeBand) : 0, line = text.edged ? wide(engine::kEdgeLine) : 0;
   std::string key =
       "text:" + file + '@' + std::to_string(pixels) + 'o' + std::to_string(outline) + ':' + text.text;
+  if (text.edged) put(key, text.color), key += 'e' + std::to_string(band) + ',' + std::to_string(line);
   auto* tex = textures_.cache().find(key);
   if (!tex) {
     SurfacePtr s;
@@ -172,8 +176,25 @@ Quad Quads::textQuad(const engine::Text& text, const Affine& m, SDL_Color color)
         }
         return out;
       };
-      SurfacePtr raw = print(white);
-      if (raw && outline > 0) {
+      SurfacePtr raw = print(text.edged ? colorOf(text.color, 1) : white);
+      if (raw && text.edged) {
+        // The font is shared: its outline is set only while this text is printed. The ink reaches
+        // out by the band and the line, the band over it by the band alone, the letters on top.
+        TTF_SetFontOutline(font, band + line);
+        SurfacePtr back = print(ink);
+        TTF_SetFontOutline(font, band);
+        SurfacePtr light = print(white);
+        TTF_SetFontOutline(font, 0);
+        if (back && light) {
+          SDL_SetSurfaceBlendMode(light.get(), SDL_BLENDMODE_BLEND);
+          SDL_SetSurfaceBlendMode(raw.get(), SDL_BLENDMODE_BLEND);
+          SDL_Rect inBand{line, line, light->w, light->h},
+              inLetters{band + line, band + line, raw->w, raw->h};
+          SDL_BlitSurface(light.get(), nullptr, back.get(), &inBand);
+          SDL_BlitSurface(raw.get(), nullptr, back.get(), &inLetters);
+          raw = std::move(back);
+        }
+      } else if (raw && outline > 0) {
         // The font is shared: its outline is set only while this text is printed.
         TTF_SetFontOutline(font, outline);
         SurfacePtr back = print(ink);

@@ -202,6 +202,10 @@ class Text : public DisplayObject {
   // A dark outline this wide round the letters, in stage units, for text that must read on pale and
   // dark pages alike; the colour then tints only the letters' white body (0: no outline).
   double outline = 0;
+  // Drawn with the one edge outside its letters, a light band and then the ink line (kEdgeBand,
+  // kEdgeLine, in stage units), for letters whose body is not white, as the signs have it: the
+  // colour is then the letters' alone, and a tint multiplies all three. It takes the outline's place.
+  bool edged = false;
   double width = 0, height = 0;  // measured size in stage units, kept up to date by setText
   Box localBounds() const override { return Box::of(-width / 2, -height / 2, width / 2, height / 2); }
 };

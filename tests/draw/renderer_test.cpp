@@ -246,6 +246,28 @@ TEST(Renderer, ListsTheVisibleLeavesWithTheirStageBoxesAndAlpha) {
   EXPECT_EQ(items[2].kind, DisplayObject::Kind::Text);
 }
 
+// A text that takes the one edge shows, from the page in to its coloured letters, the ink line and
+// then the light band: a red letter parts so from a red page.
+TEST(Renderer, AnEdgedTextHasTheInkAndThenALightBandRoundItsColouredLetters) {
+  HeadlessStage s(800, 480);
+  auto& f = s.engine.display;
+  f.rect(s.layer(), 400, 240, 800, 480, {1, 0.4, 0.4});
+  f.text(s.layer(), "l", 400, 240, "", 80, {1, 0, 0})->edged = true;
+  ASSERT_TRUE(s.renderer.drawIfChanged());
+  // What each pixel of the row through the letter's middle is, from the left: page, ink, band, letter.
+  std::string seen;
+  for (int x = 300; x <= 400; ++x) {
+    const Rgb p = s.at(x, 240);
+    const char kind = p.r < 90 && p.g < 90                    ? 'i'
+                      : p.g > 200 && p.b > 200                ? 'b'
+                      : p.r > 200 && p.g < 50                 ? 'l'
+                      : p.r > 200 && std::abs(p.g - 102) < 10 ? 'p'
+                                                              : '.';
+    if (kind != '.' && (seen.empty() || seen.back() != kind)) seen += kind;
+  }
+  EXPECT_EQ(seen.substr(0, 4), "pibl") << seen;
+}
+
 TEST(TextureCache, EvictsTheLeastRecentlyUsedToStayWithinItsBudget) {
   draw::TextureCache cache(800);  // two 10 x 10 entries
   cache.put("a", test_fixtures::tenByTenEntry());

@@ -71,9 +71,9 @@ engine::GroupRef OrdinalRow::makeItem(int n, const std::string& picture) {
   auto digits = display.text(item.get(), std::to_string(n), -10, -50, "", 28, {1, 0, 0});
   // Written as the ordinal pictures are, so that "10th" does not run its suffix into the 0.
   auto suffix = display.text(item.get(), Number::suffixOf(n), 0, 0, "", 22, {1, 0, 1});
-  // Red and magenta on a red page too: the one edge's dark line carries them there, and leaves the
-  // counters of 6, 8, 9 and 0 open.
-  digits->outline = suffix->outline = engine::kEdgeLine;
+  // Red and magenta, not white: as the signs, they take the light band and the line, which part
+  // them from the red page too, outside the letters, so the counters of 6, 8, 9 and 0 stay open.
+  digits->edged = suffix->edged = true;
   const auto box = engine::Box::of(digits->x - digits->width / 2, digits->y - digits->height / 2,
                                    digits->x + digits->width / 2, digits->y + digits->height / 2);
   suffix->moveTo(Number::suffixCentre(box, suffix->width, suffix->height));
