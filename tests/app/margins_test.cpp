@@ -59,14 +59,14 @@ std::pair<double, double> lightSpanOf(const draw::Pictures& pictures, const std:
   return {static_cast<double>(bestAt) / s->w, static_cast<double>(bestAt + best) / s->w};
 }
 
-// A number of two or three digits keeps room at the sides of its disc's or tile's coloured body, a
-// good share of what one digit keeps above and below it; at one digit's size, two digits ran from
-// rim to rim.
-TEST(DiscDigits, KeepTheRoomOfOneDigitInsideTheirDisc) {
+// A number of two or three digits keeps room at the sides of its disc's or tile's coloured body; at
+// one digit's size, two digits ran from rim to rim. A lone digit stands less than a third taller than
+// two: at half as tall again it looked like another size of disc beside them.
+TEST(DiscDigits, KeepInsideTheirDiscAndNearOneHeight) {
   draw::Pictures pictures{MIREVO_RESOURCES};
   AppHarness h(1, "desktop", &pictures);
   for (const bool square : {false, true}) {
-    double oneDigitRoom = 0;
+    double oneDigitTall = 0;
     for (const int n : {8, 10, 40, 88, 100}) {
       SCOPED_TRACE(std::string(square ? "tile " : "disc ") + std::to_string(n));
       auto& number = h.app->number();
@@ -81,11 +81,14 @@ TEST(DiscDigits, KeepTheRoomOfOneDigitInsideTheirDisc) {
       const double above = ink.top - body.top, below = body.bottom - ink.bottom;
       const double left = ink.left - body.left, right = body.right - ink.right;
       if (n < 10) {
-        oneDigitRoom = std::min(above, below);
-        EXPECT_GT(oneDigitRoom, 0.05 * body.height());
+        oneDigitTall = ink.height();
+        EXPECT_GT(std::min(above, below), 0.05 * body.height());
         continue;
       }
-      EXPECT_GE(std::min(left, right), 0.35 * oneDigitRoom);
+      EXPECT_GE(std::min(left, right), (square ? 0.028 : 0.033) * body.width());
+      if (n < 100) {
+        EXPECT_LE(oneDigitTall, 1.3 * ink.height());
+      }
       EXPECT_NEAR(ink.center().x, body.center().x, 1.5);
     }
   }
