@@ -327,34 +327,17 @@ TEST(RuleMade, TheEdgeThinsInNarrowGapsAndUnderliesAFaintGlow) {
   expectBand(s, 70 * 2, 28 * 2);
 }
 
-// A wide pocket behind a narrow mouth (between a trunk and a leg) is shut off when the mouth fills
-// with band: the band fills the pocket too, rather than the page showing there ringed by an edge of
-// its own, as a hole the picture does not have.
-TEST(RuleMade, APocketBehindANarrowMouthFillsWithBand) {
-  // A body on a leg, a trunk hanging at its left whose foot reaches within 3 units of the leg.
-  const Surface s = renderSvg(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
-      R"(<rect x="30" y="40" width="80" height="40" fill="#c04020"/><rect x="40" y="80" width="14" height="40" fill="#c04020"/>)"
-      R"(<rect x="10" y="40" width="20" height="8" fill="#c04020"/><rect x="10" y="40" width="8" height="82" fill="#c04020"/>)"
-      R"(<rect x="10" y="114" width="27" height="8" fill="#c04020"/></svg>)",
-      "pocket");
-  addEdge(s, pictureEdge("imgs/vocabulary/yak.png"));
-  expectBand(s, 28 * 2, 96 * 2);
-}
-
 // Where the edges of parts close together meet over the page, the page they close round is band, not
 // the page ringed by a line of its own: a speck between two short legs whose feet come close (it
-// was, between a cake's candle flames), and the long slit between two legs whose feet reach towards
-// each other (it read as a loop, between a giraffe's legs and where a ladybird's antenna curls down
-// to its leg).
+// was, between a cake's candle flames).
 TEST(RuleMade, PageTheEdgesCloseRoundIsBand) {
   const Edge edge = pictureEdge("imgs/vocabulary/yak.png");
   const Surface feet = renderSvg(
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
       R"(<rect x="30" y="50" width="80" height="50" fill="#c04020"/>)"
       R"(<rect x="50" y="100" width="10" height="5" fill="#c04020"/><rect x="68" y="100" width="10" height="5" fill="#c04020"/>)"
-      R"(<rect x="44" y="105" width="17" height="8" rx="3" fill="#c04020"/>)"
-      R"(<rect x="67" y="105" width="17" height="8" rx="3" fill="#c04020"/></svg>)",
+      R"(<rect x="44" y="105" width="18" height="8" rx="3" fill="#c04020"/>)"
+      R"(<rect x="66" y="105" width="18" height="8" rx="3" fill="#c04020"/></svg>)",
       "feet");
   addEdge(feet, edge);
   expectBand(feet, 64 * 2, 102 * 2);
@@ -362,17 +345,6 @@ TEST(RuleMade, PageTheEdgesCloseRoundIsBand) {
   const uint32_t ink = pixel(feet, 52 * 2, static_cast<int>((113 + edge.band + edge.line / 2) * 2));
   EXPECT_EQ(ink >> 24, 255u);
   EXPECT_LT(ink & 0xff, 40u);
-
-  // Two legs 10 units apart whose feet reach within 5 units of each other.
-  const Surface slit = renderSvg(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
-      R"(<rect x="30" y="30" width="80" height="30" fill="#c04020"/>)"
-      R"(<rect x="48" y="60" width="10" height="40" fill="#c04020"/><rect x="68" y="60" width="10" height="40" fill="#c04020"/>)"
-      R"(<rect x="44" y="96" width="16.5" height="8" rx="3" fill="#c04020"/>)"
-      R"(<rect x="65.5" y="96" width="16.5" height="8" rx="3" fill="#c04020"/></svg>)",
-      "slit");
-  addEdge(slit, edge);
-  for (const int y : {64, 80, 94}) expectBand(slit, 63 * 2, y * 2);
 }
 
 // Where short locks of a mane end close together, the edge's outline bridges the cusp between them
@@ -399,11 +371,12 @@ TEST(RuleMade, TheEdgeBridgesTheCuspsBetweenLocks) {
   for (const int y : {95, 115}) EXPECT_EQ(pixel(legs, 116, y * 2) >> 24, 0u) << y;
 }
 
-// Between two legs, or in the crook where an arm leaves a body at a sharp angle, the page shows with
-// the band and the line down both sides where the gap is wide enough for them; where it is not, it
-// is band whole, never the page with the line alone down its sides (a dark notch in a crook) nor the
-// page ringed by a line where hooves reach towards each other.
-TEST(RuleMade, AGapTooNarrowForTheBandIsBandAndAWiderOneKeepsItsBand) {
+// A gap open to the page at its foot shows the page down its middle to the foot, the edge narrowing
+// into it, even where two feet, or a trunk and a leg, come close under it (whole, it read as a white
+// sheet behind the legs); only a slit too narrow for the line down both sides is band, as at the
+// foot of a crook or the sharp end of a hole, which so end in a round of band rather than a dark
+// notch. A wider gap keeps its band beside the legs.
+TEST(RuleMade, AGapShowsThePageDownToItsFootAndOnlyASlitIsBand) {
   const Edge edge = pictureEdge("imgs/vocabulary/yak.png");
   const auto draw = [&](const std::string& parts) {
     Surface s = renderSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
@@ -416,26 +389,77 @@ TEST(RuleMade, AGapTooNarrowForTheBandIsBandAndAWiderOneKeepsItsBand) {
   const auto at = [](const Surface& s, double ux, double uy) {
     return pixel(s, static_cast<int>(ux * kPixelsPerUnit), static_cast<int>(uy * kPixelsPerUnit));
   };
-  // Legs 20 units apart whose hooves reach within 10 units of each other: band from the body down to
-  // the hooves, not the page ringed by a line with a neck at its foot.
-  const Surface hooves = draw(
-      R"(<rect x="40" y="70" width="12" height="40" fill="#c04020"/><rect x="72" y="70" width="12" height="40" fill="#c04020"/>)"
-      R"(<rect x="36" y="104" width="21" height="8" rx="4" fill="#c04020"/>)"
-      R"(<rect x="67" y="104" width="21" height="8" rx="4" fill="#c04020"/>)");
-  for (const int y : {75, 90, 102}) expectBand(hooves, 62 * 2, y * 2);
+  struct Case {
+    const char* what;
+    std::string parts;
+    std::vector<std::pair<double, double>> page;  // where the page shows, in units
+  };
+  const Case cases[] = {
+      {"legs 20 units apart whose hooves reach within 10 units of each other",
+       R"(<rect x="40" y="70" width="12" height="40" fill="#c04020"/><rect x="72" y="70" width="12" height="40" fill="#c04020"/>)"
+       R"(<rect x="36" y="104" width="21" height="8" rx="4" fill="#c04020"/>)"
+       R"(<rect x="67" y="104" width="21" height="8" rx="4" fill="#c04020"/>)",
+       {{62, 75}, {62, 90}, {62, 102}}},
+      {"legs 10 units apart whose feet reach within 5 units of each other",
+       R"(<rect x="48" y="70" width="10" height="30" fill="#c04020"/><rect x="68" y="70" width="10" height="30" fill="#c04020"/>)"
+       R"(<rect x="44" y="96" width="16.5" height="8" rx="3" fill="#c04020"/>)"
+       R"(<rect x="65.5" y="96" width="16.5" height="8" rx="3" fill="#c04020"/>)",
+       {{63, 78}, {63, 90}, {63, 100}}},
+      {"a trunk whose foot comes within 3 units of a leg",
+       R"(<rect x="40" y="70" width="14" height="50" fill="#c04020"/><rect x="10" y="30" width="20" height="8" fill="#c04020"/>)"
+       R"(<rect x="10" y="30" width="8" height="92" fill="#c04020"/><rect x="10" y="114" width="27" height="8" fill="#c04020"/>)",
+       {{28, 96}, {24, 55}}},
+  };
+  for (const Case& c : cases) {
+    const Surface s = draw(c.parts);
+    for (const auto& [x, y] : c.page) EXPECT_EQ(at(s, x, y) >> 24, 0u) << c.what << " at " << x << ", " << y;
+  }
   // Legs 16 units apart: the page between them, and the band beside each leg before its line.
   const Surface legs = draw(
       R"(<rect x="40" y="70" width="12" height="40" fill="#c04020"/><rect x="68" y="70" width="12" height="40" fill="#c04020"/>)");
   EXPECT_EQ(at(legs, 60, 95) >> 24, 0u);
   expectBand(legs, 52 * 2, 95 * 2);
   expectBand(legs, 68 * 2 - 1, 95 * 2);
-  // An arm leaving beside a leg at under 30 degrees: band where the crook is narrow, then the page
-  // with its band.
+  // An arm leaving beside a leg at under 30 degrees: band where the crook is narrow, then the page,
+  // with the band beside the leg where the crook is wide.
   const Surface crook = draw(
       R"(<rect x="48" y="70" width="12" height="50" fill="#c04020"/><path d="M60 70h12l28 50h-12z" fill="#c04020"/>)");
-  expectBand(crook, static_cast<int>(63.9 * 2), 84 * 2);
+  expectBand(crook, static_cast<int>(62.2 * 2), 77 * 2);
   EXPECT_EQ(at(crook, 72.6, 115) >> 24, 0u);
   expectBand(crook, 60 * 2, 115 * 2);
+  // So does the sharp end of a hole (between two stems that meet, above two cherries that touch),
+  // rather than the line pinching to a point; the hole's middle shows the page.
+  const Surface hole =
+      renderSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
+                R"(<path d="M30 30h80v80h-80zM70 40L85 100H55z" fill="#c04020" fill-rule="evenodd"/></svg>)",
+                "hole");
+  addEdge(hole, edge);
+  expectBand(hole, 70 * 2, 44 * 2);
+  EXPECT_EQ(at(hole, 70, 90) >> 24, 0u);
+}
+
+// The line is the edge's outer side: between the tips of spiral rings, where the band fills the
+// notches, no speck of it shows inside the band (it did, where the fill's round face met the rings).
+TEST(RuleMade, NoSpeckOfLineShowsInsideTheBand) {
+  const Edge edge = pictureEdge("imgs/vocabulary/yak.png");
+  const Surface s = renderSvg(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140"><rect x="30" y="16" width="90" height="110" fill="#3f8fe6"/>)"
+      R"(<path d="M36 28H22M36 42H22M36 56H22M36 70H22M36 84H22M36 98H22M36 112H22" stroke="#9fb3c8")"
+      R"( stroke-width="6" stroke-linecap="round"/></svg>)",
+      "rings");
+  addEdge(s, edge);
+  const int near = static_cast<int>(std::ceil(edge.line * kPixelsPerUnit + 2));
+  for (int y = 0; y < 280; ++y)
+    for (int x = 0; x < 60; ++x) {
+      const uint32_t c = pixel(s, x, y);
+      if (c >> 24 < 255 || (c & 0xff) > 100) continue;  // not the line
+      bool beside = false;                              // the page the edge leaves showing
+      for (int dy = -near; dy <= near && !beside; ++dy)
+        for (int dx = -near; dx <= near && !beside; ++dx)
+          beside = x + dx >= 0 && y + dy >= 0 && y + dy < 280 && dx * dx + dy * dy <= near * near &&
+                   pixel(s, x + dx, y + dy) >> 24 < 128;
+      ASSERT_TRUE(beside) << "a speck of line at " << x << ", " << y;
+    }
 }
 
 // A soft rim two pixels wide, and a part's rim against a filled notch, lie on the band: no page

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <queue>
 #include <vector>
 
 #include "mask.hpp"
@@ -132,22 +133,64 @@ Mask closedBy(const Cover& c, const Mask& holes, double r, std::vector<float>* s
 // reads (a cup's handle).
 constexpr double kGapShare = 0.5;
 
+// Where two feet come close under a wide gap between the legs, the slit between the feet, filled,
+// would shut the gap off from the page, and the gap would read as a sheet of band behind the legs:
+// a filled slit or pocket between the page outside and a shut pocket larger than `small` (a square
+// of twice the edge's reach) stays open, so that the page shows down the gap to its foot.
+void openMouths(const Cover& c, const Mask& holes, double small, Mask& fill, std::vector<float>& soft) {
+  const Mask item = c.silhouette();
+  const Mask reached = pageJoinedToBorder(item, fill);
+  Mask shut(c.w, c.h);
+  for (std::size_t k = 0; k < shut.size(); ++k) shut[k] = !item[k] && !fill[k] && !holes[k] && !reached[k];
+  const Mask smallShut = smallPieces(shut, small);
+  for (std::size_t k = 0; k < shut.size(); ++k) shut[k] = shut[k] && !smallShut[k];
+  bool opened = false;
+  for (const std::vector<std::size_t>& slit : piecesOf(fill).cells) {
+    bool toShut = false, toPage = false;
+    for (const std::size_t k : slit)
+      for (const std::size_t n : {k - 1, k + 1, k - c.w, k + c.w})
+        toShut = toShut || shut[n], toPage = toPage || reached[n];
+    if (!toShut || !toPage) continue;
+    for (const std::size_t k : slit) fill[k] = 0, soft[k] = 0;
+    opened = true;
+  }
+  if (!opened) return;
+  // The fill's anti-aliased outline goes with it.
+  const std::vector<float> toFill = squaredDistance(fill);
+  for (std::size_t k = 0; k < soft.size(); ++k)
+    if (toFill[k] > 2) soft[k] = 0;
+}
+
 // The notches of the open page that would carry the edge's every tooth (between strands of ragged
-// hair), and every gap or crook narrower than the band can serve: at kGapShare the band shows beyond
-// the line only where the page is more than twice the line wide each side, so the page of a gap
-// narrower than that would show with the line alone down both sides, and in a crook run into a dark
-// notch. The band fills them, as a sticker's cut passes over them, and the line follows the fill's
-// round outline. So do the small pockets the whole edge would close over (no larger than a square
-// of its reach). `soft` is how much of each pixel the fill covers, for its anti-aliased outline.
+// hair), and the slits too narrow for even the line down both sides (about two lines across): the
+// band fills them, as a sticker's cut passes over them, and the line follows the fill's round
+// outline, so that a ragged silhouette has a smooth edge and a crook ends in a round of band, not a
+// dark notch. A wider gap (between two legs) shows the page down its middle, the edge narrowing
+// into it. So do the small pockets the whole edge would close over (no larger than a square of its
+// reach). `soft` is how much of each pixel the fill covers, for its anti-aliased outline.
 constexpr double kNotchShare = 1.2;  // of the band's width across: the ragged notches at the least
 Mask notches(const Cover& c, const Mask& holes, double band, double reach, std::vector<float>& soft) {
   soft.assign(c.a.size(), 0);
   if (band < 1) return Mask(c.w, c.h);
-  // A band of at least a pixel beside the line.
-  const double narrowest = (reach - band + 1) / kGapShare;
-  Mask out = closedBy(c, holes, std::max(kNotchShare * band / 2, narrowest), &soft);
+  const double narrowest = reach - band;  // a slit two lines across
+  // A slit ends a hole too (where two stems meet above two cherries that touch), rounding its sharp
+  // end, rather than the line pinching to a point there; a small hole (where two ribbon tails touch
+  // under their knot) is left as it is, since filled it would read as a white speck.
+  const Mask smallHoles = smallPieces(holes, 4 * reach * reach);
+  Mask out = closedBy(c, smallHoles, std::max(kNotchShare * band / 2, narrowest), &soft);
+  // A short notch, no larger than a square of twice the reach (between spiral rings, between the
+  // feet of a bird), where the band beside the line cannot show at kGapShare (the page under about
+  // twice the line wide each side), is band too, its outline round as in a slit.
+  const double notch = (reach - band + 1) / kGapShare;
+  std::vector<float> notchSoft;
+  const Mask shortNotches = smallPieces(closedBy(c, holes, notch, &notchSoft), 4 * reach * reach);
+  const std::vector<float> toNotch = squaredDistance(shortNotches);
   const Mask pockets = smallPieces(closedBy(c, holes, reach), reach * reach);
-  for (std::size_t k = 0; k < out.size(); ++k) out[k] = out[k] || pockets[k];
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    out[k] = out[k] || pockets[k] || shortNotches[k];
+    if (toNotch[k] <= 2) soft[k] = std::max(soft[k], notchSoft[k]);
+  }
+  openMouths(c, holes, 4 * reach * reach, out, soft);
   // A pocket that the filled notches shut off from the page (between a trunk and a leg, where only
   // the gap's mouth is narrow) would show the page ringed by an edge of its own, as a hole the item
   // does not have: it is filled too.
@@ -174,6 +217,42 @@ std::vector<float> halfWidths(const Mask& body, double widest, const Mask& wante
     if (!any) break;
   }
   return out;
+}
+
+// How far the edge may reach from the contour beside each pixel of the page near the item: a share
+// of the page's half-width there (kHoleShare in a hole, kGapShare in a gap), and at most kWiden more
+// for every pixel of the page between it and a narrower place. So the edge beside a gap's mouth (the
+// round toe of a foot, under which the page is wide) widens only gradually away from the mouth, and
+// does not reach across it: the page shows down the gap to its foot.
+constexpr double kWiden = 0.5;
+std::vector<float> reachLimits(const Mask& near, const Mask& holes, const std::vector<float>& halfWidth,
+                               double fullReach) {
+  const int w = near.width;
+  std::vector<float> limit(near.size(), static_cast<float>(fullReach));
+  using Step = std::pair<float, std::size_t>;
+  std::priority_queue<Step, std::vector<Step>, std::greater<>> todo;
+  for (std::size_t k = 0; k < near.size(); ++k)
+    if (near[k])
+      if (const double l = (holes[k] ? kHoleShare : kGapShare) * halfWidth[k]; l < fullReach)
+        limit[k] = static_cast<float>(l), todo.push({limit[k], k});
+  const auto diagonal = static_cast<float>(kWiden * std::sqrt(2.0)), straight = static_cast<float>(kWiden);
+  while (!todo.empty()) {
+    const auto [l, k] = todo.top();
+    todo.pop();
+    if (l > limit[k]) continue;
+    for (const auto& [step, cost] : {std::pair{std::ptrdiff_t{1}, straight},
+                                     {std::ptrdiff_t{-1}, straight},
+                                     {std::ptrdiff_t{w}, straight},
+                                     {-std::ptrdiff_t{w}, straight},
+                                     {std::ptrdiff_t{w + 1}, diagonal},
+                                     {std::ptrdiff_t{w - 1}, diagonal},
+                                     {-std::ptrdiff_t{w + 1}, diagonal},
+                                     {-std::ptrdiff_t{w - 1}, diagonal}}) {
+      const std::size_t n = k + step;
+      if (near[n] && l + cost < limit[n]) limit[n] = l + cost, todo.push({limit[n], n});
+    }
+  }
+  return limit;
 }
 
 // For a glyph, each hole it closes in (the counter of a 6, the eye of an e, the triangle of a 4)
@@ -207,19 +286,23 @@ struct Under {
   double all = 0, band = 0;
 };
 
-// Where the edges of parts close together meet (three candle flames, two hooves, an antenna curled
-// down to a leg) they may close round a pocket of the page, which shows there ringed by a line of its
-// own and reads as a hole the item does not have. A die-cut sticker has none: the cut runs round the
-// outside, so the pocket, whatever its size, and the line round it are band. A gap open to the page
-// outside (between two legs) stays open.
-void bandOverShutPage(const Mask& solid, const Mask& holes, std::vector<Under>& edgeOf, double line) {
+// Where the edges of parts close together meet (three candle flames, two hooves) they may close round
+// a small pocket of the page, which shows there ringed by a line of its own and reads as a speck of
+// a hole the item does not have. A die-cut sticker has none: the cut runs round the outside, so the
+// pocket (no larger than a square of twice the edge's reach) and the line round it are band. A gap
+// open to the page outside (between two legs) stays open.
+void bandOverShutPage(const Mask& solid, const Mask& holes, std::vector<Under>& edgeOf, double reach,
+                      double line) {
   // The page the edge leaves showing counts as open; the rest as shut.
   Mask page(solid.width, solid.height);
   for (std::size_t k = 0; k < page.size(); ++k) page[k] = !solid[k] && edgeOf[k].all < 0.5;
   const Mask outside = joinedToBorder(page);
-  // The page shut in by the item and its edge, not a hole of the item itself.
+  // The page shut in by the item and its edge, not a hole of the item itself. A wide stretch of it
+  // (behind a trunk whose tip all but touches a leg) shows the page, ringed by its line, as the
+  // drawing all but closes it; a white sheet there would read as part of the item.
   Mask shut(solid.width, solid.height);
   for (std::size_t k = 0; k < shut.size(); ++k) shut[k] = page[k] && !outside[k] && !holes[k];
+  shut = smallPieces(shut, 4 * reach * reach);
   // The edge nearer the shut page than the open page outside is band: the line stays only round the
   // outside.
   const std::vector<float> toShut = squaredDistance(shut), toOpen = squaredDistance(outside);
@@ -278,6 +361,22 @@ void bridgeCusps(const Mask& solid, const Mask& holes, std::vector<Under>& edgeO
     if (!oneSide)
       for (const std::size_t k : part) cusps[k] = 0;
   }
+  // Nor does a bridge shut off a wide stretch of the page (the gap between two legs whose feet come
+  // close, seen from the side).
+  Mask page(w, solid.height), open(w, solid.height);
+  for (std::size_t k = 0; k < page.size(); ++k)
+    page[k] = !solid[k] && edgeOf[k].all < 0.5, open[k] = page[k] && !cusps[k];
+  const Mask before = joinedToBorder(page), after = joinedToBorder(open);
+  Mask lost(w, solid.height);
+  for (std::size_t k = 0; k < lost.size(); ++k) lost[k] = open[k] && before[k] && !after[k];
+  const Mask smallLost = smallPieces(lost, 4 * reach * reach);
+  for (const std::vector<std::size_t>& part : piecesOf(cusps).cells) {
+    bool shuts = false;
+    for (const std::size_t k : part)
+      for (const std::size_t n : {k - 1, k + 1, k - w, k + w}) shuts = shuts || (lost[n] && !smallLost[n]);
+    if (shuts)
+      for (const std::size_t k : part) cusps[k] = 0;
+  }
   // The line runs along the new outside, the page beyond the edge and the cusps; deeper in, band.
   Mask outside(w, solid.height);
   for (std::size_t k = 0; k < outside.size(); ++k) outside[k] = !withEdge[k] && !cusps[k];
@@ -292,6 +391,19 @@ void bridgeCusps(const Mask& solid, const Mask& holes, std::vector<Under>& edgeO
     u.band =
         std::min(u.all, std::max(u.band, std::clamp(std::sqrt(toOutside[k]) - 0.5 - line + 0.5, 0.0, 1.0)));
   }
+}
+
+// The line is the edge's outer side. Where a contour point whose edge narrows to the line alone
+// lies among points whose band reaches past it (a fill's round face between the tips of spiral
+// rings), its line would show as a speck inside the band: any of the edge farther than the line from
+// the page it leaves showing is band.
+void bandWithinTheEdge(const Mask& solid, std::vector<Under>& edgeOf, double line) {
+  Mask showing(solid.width, solid.height);
+  for (std::size_t k = 0; k < showing.size(); ++k) showing[k] = !solid[k] && edgeOf[k].all < 0.5;
+  const std::vector<float> toShowing = squaredDistance(showing);
+  const auto far2 = static_cast<float>((line + 1.5) * (line + 1.5));  // and its anti-aliased side
+  for (std::size_t k = 0; k < edgeOf.size(); ++k)
+    if (edgeOf[k].all > 0 && toShowing[k] > far2) edgeOf[k].band = edgeOf[k].all;
 }
 
 // A part of the item as light as the band (a zebra's white, an igloo's snow) would run into it
@@ -425,10 +537,13 @@ void addEdge(const Surface& s, const Edge& edge) {
   std::vector<int> side(c.a.size(), 0);
   // Each point of the contour gives the edge its own reach: wherever the page before it is narrow
   // (in a hole, between two legs, in a notch), no farther than a share of the page's half-width
-  // there (kHoleShare in a hole, kGapShare in a gap), so that the page keeps its opening. The edge
-  // is all the page within its point's reach of some point of the contour, and the band all within
-  // that reach less the line: so the edge narrows smoothly, as round discs laid along the contour,
-  // and where it narrows the band goes first and the line stays.
+  // there (kHoleShare in a hole, kGapShare in a gap), widening only gradually from a narrow place
+  // (`reachLimits`), so that the page keeps its opening. The edge is all the page within its point's reach of
+  // some point of the contour, and the band all within that reach less the line: so the edge narrows
+  // smoothly, as round discs laid along the contour, and where it narrows the band goes first and the line
+  // stays.
+  const std::vector<float> limit =
+      glyph ? std::vector<float>{} : reachLimits(near, holes, halfWidth, fullReach);
   std::vector<float> reachFrom(c.a.size(), -1);
   std::vector<float> inset(c.a.size(), 0);  // how far within the pixel's centre the contour runs
   std::vector<char> rim(c.a.size(), 0);     // of the item, beside the page
@@ -436,20 +551,16 @@ void addEdge(const Surface& s, const Edge& edge) {
     for (int x = 1; x + 1 < c.w; ++x) {
       const std::size_t k = c.at(x, y);
       if (!solid[k]) continue;
-      float open = -1;
-      bool besideHole = false;
+      float open = -1, allowed = -1;
       for (const std::size_t n : {k - 1, k + 1, k - c.w, k + c.w})
         if (!solid[n]) {
           open = std::max(open, halfWidth[n]), side[k] = std::max(side[k], holeLabel[n]);
-          besideHole = besideHole || holes[n];
+          if (!glyph) allowed = std::max(allowed, limit[n]);
         }
       if (open < 0) continue;
       rim[k] = 1;
       // An edge narrower than a pixel would be a hairline that reads as a scratch: none.
-      const double reach = std::min(fullReach, (glyph        ? edge.glyphNotchShare
-                                                : besideHole ? kHoleShare
-                                                             : kGapShare) *
-                                                   open);
+      const double reach = glyph ? std::min(fullReach, edge.glyphNotchShare * open) : allowed;
       if (glyph && side[k] > 0)
         reachFrom[k] = holeReach[side[k]];
       else if (reach >= 1)
@@ -500,10 +611,11 @@ void addEdge(const Surface& s, const Edge& edge) {
       u.band = std::min(u.band, u.all);
     }
   if (!glyph) {
-    bandOverShutPage(solid, holes, edgeOf, fullLine);
+    bandOverShutPage(solid, holes, edgeOf, fullReach, fullLine);
     bridgeCusps(solid, holes, edgeOf, fullReach, fullLine);
     // A bridge may shut in the page of a gap between two parts whose ends reach towards each other.
-    bandOverShutPage(solid, holes, edgeOf, fullLine);
+    bandOverShutPage(solid, holes, edgeOf, fullReach, fullLine);
+    bandWithinTheEdge(solid, edgeOf, fullLine);
     rimLightParts(c, pad, edgeOf, kRimShare * fullBand, px, w, h);
     closeSeams(c, pad, edgeOf, w, h);
   }
