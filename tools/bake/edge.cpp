@@ -127,6 +127,12 @@ Mask closedBy(const Cover& c, const Mask& holes, double r, std::vector<float>* s
   return out;
 }
 
+// The most page a pocket, slit or notch may hold and still count as small, in square pixels: a
+// square of twice the edge's reach.
+double smallArea(double reach) {
+  return 4 * reach * reach;
+}
+
 // In a gap open to the page outside (between two legs, in the crook between an arm and a body), the
 // edge reaches no farther than this share of the page's half-width there: the page keeps half the
 // gap, and the band lasts into narrower gaps than in a hole (kHoleShare), whose opening a child
@@ -176,21 +182,21 @@ Mask notches(const Cover& c, const Mask& holes, double band, double reach, std::
   // A slit ends a hole too (where two stems meet above two cherries that touch), rounding its sharp
   // end, rather than the line pinching to a point there; a small hole (where two ribbon tails touch
   // under their knot) is left as it is, since filled it would read as a white speck.
-  const Mask smallHoles = smallPieces(holes, 4 * reach * reach);
+  const Mask smallHoles = smallPieces(holes, smallArea(reach));
   Mask out = closedBy(c, smallHoles, std::max(kNotchShare * band / 2, narrowest), &soft);
   // A short notch, no larger than a square of twice the reach (between spiral rings, between the
   // feet of a bird), where the band beside the line cannot show at kGapShare (the page under about
   // twice the line wide each side), is band too, its outline round as in a slit.
   const double notch = (reach - band + 1) / kGapShare;
   std::vector<float> notchSoft;
-  const Mask shortNotches = smallPieces(closedBy(c, holes, notch, &notchSoft), 4 * reach * reach);
+  const Mask shortNotches = smallPieces(closedBy(c, holes, notch, &notchSoft), smallArea(reach));
   const std::vector<float> toNotch = squaredDistance(shortNotches);
   const Mask pockets = smallPieces(closedBy(c, holes, reach), reach * reach);
   for (std::size_t k = 0; k < out.size(); ++k) {
     out[k] = out[k] || pockets[k] || shortNotches[k];
     if (toNotch[k] <= 2) soft[k] = std::max(soft[k], notchSoft[k]);
   }
-  openMouths(c, holes, 4 * reach * reach, out, soft);
+  openMouths(c, holes, smallArea(reach), out, soft);
   // A pocket that the filled notches shut off from the page (between a trunk and a leg, where only
   // the gap's mouth is narrow) would show the page ringed by an edge of its own, as a hole the item
   // does not have: it is filled too.
@@ -286,6 +292,13 @@ struct Under {
   double all = 0, band = 0;
 };
 
+// The page the edge leaves showing: neither the item nor covered by its edge more than half.
+Mask pageShowing(const Mask& solid, const std::vector<Under>& edgeOf) {
+  Mask page(solid.width, solid.height);
+  for (std::size_t k = 0; k < page.size(); ++k) page[k] = !solid[k] && edgeOf[k].all < 0.5;
+  return page;
+}
+
 // Where the edges of parts close together meet (three candle flames, two hooves) they may close round
 // a small pocket of the page, which shows there ringed by a line of its own and reads as a speck of
 // a hole the item does not have. A die-cut sticker has none: the cut runs round the outside, so the
@@ -294,15 +307,14 @@ struct Under {
 void bandOverShutPage(const Mask& solid, const Mask& holes, std::vector<Under>& edgeOf, double reach,
                       double line) {
   // The page the edge leaves showing counts as open; the rest as shut.
-  Mask page(solid.width, solid.height);
-  for (std::size_t k = 0; k < page.size(); ++k) page[k] = !solid[k] && edgeOf[k].all < 0.5;
+  const Mask page = pageShowing(solid, edgeOf);
   const Mask outside = joinedToBorder(page);
   // The page shut in by the item and its edge, not a hole of the item itself. A wide stretch of it
   // (behind a trunk whose tip all but touches a leg) shows the page, ringed by its line, as the
   // drawing all but closes it; a white sheet there would read as part of the item.
   Mask shut(solid.width, solid.height);
   for (std::size_t k = 0; k < shut.size(); ++k) shut[k] = page[k] && !outside[k] && !holes[k];
-  shut = smallPieces(shut, 4 * reach * reach);
+  shut = smallPieces(shut, smallArea(reach));
   // The edge nearer the shut page than the open page outside is band: the line stays only round the
   // outside.
   const std::vector<float> toShut = squaredDistance(shut), toOpen = squaredDistance(outside);
@@ -363,13 +375,13 @@ void bridgeCusps(const Mask& solid, const Mask& holes, std::vector<Under>& edgeO
   }
   // Nor does a bridge shut off a wide stretch of the page (the gap between two legs whose feet come
   // close, seen from the side).
-  Mask page(w, solid.height), open(w, solid.height);
-  for (std::size_t k = 0; k < page.size(); ++k)
-    page[k] = !solid[k] && edgeOf[k].all < 0.5, open[k] = page[k] && !cusps[k];
+  const Mask page = pageShowing(solid, edgeOf);
+  Mask open(w, solid.height);
+  for (std::size_t k = 0; k < page.size(); ++k) open[k] = page[k] && !cusps[k];
   const Mask before = joinedToBorder(page), after = joinedToBorder(open);
   Mask lost(w, solid.height);
   for (std::size_t k = 0; k < lost.size(); ++k) lost[k] = open[k] && before[k] && !after[k];
-  const Mask smallLost = smallPieces(lost, 4 * reach * reach);
+  const Mask smallLost = smallPieces(lost, smallArea(reach));
   for (const std::vector<std::size_t>& part : piecesOf(cusps).cells) {
     bool shuts = false;
     for (const std::size_t k : part)
@@ -398,9 +410,7 @@ void bridgeCusps(const Mask& solid, const Mask& holes, std::vector<Under>& edgeO
 // rings), its line would show as a speck inside the band: any of the edge farther than the line from
 // the page it leaves showing is band.
 void bandWithinTheEdge(const Mask& solid, std::vector<Under>& edgeOf, double line) {
-  Mask showing(solid.width, solid.height);
-  for (std::size_t k = 0; k < showing.size(); ++k) showing[k] = !solid[k] && edgeOf[k].all < 0.5;
-  const std::vector<float> toShowing = squaredDistance(showing);
+  const std::vector<float> toShowing = squaredDistance(pageShowing(solid, edgeOf));
   const auto far2 = static_cast<float>((line + 1.5) * (line + 1.5));  // and its anti-aliased side
   for (std::size_t k = 0; k < edgeOf.size(); ++k)
     if (edgeOf[k].all > 0 && toShowing[k] > far2) edgeOf[k].band = edgeOf[k].all;
