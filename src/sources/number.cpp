@@ -7,13 +7,12 @@
 namespace mirevo {
 
 namespace {
-// A disc's one digit, in percent of the small digit pictures: it fills about three quarters of the
-// disc's body from top to bottom, so that the digits of the small discs (counting badges of 40, fruit
-// numbers) can be read.
-constexpr double kOneDigitSize = 150;
-// A lone digit is drawn smaller than that: two digits shrink to about 100 (below), and one digit
-// stands a quarter taller than them; at 150 a "7" beside a "25" looked half as large again. Smaller
-// still (118, as 100 to 85), the edge of the tiles' single digits no longer read on their colours.
+// Two or three digits on a disc are made at this size, in percent of the small digit pictures, and
+// then shrink to their row's width (below), to about 100.
+constexpr double kRowDigitSize = 150;
+// A lone digit stands a quarter taller than two digits; at 150 a "7" beside a "25" looked half as
+// large again. Smaller still (118, as 100 to 85), the edge of the tiles' single digits no longer read
+// on their colours.
 constexpr double kLoneDigitSize = 125;
 // How much of its picture a small digit's ink fills: of one picture's height, and of the width of a
 // row of two or three pictures (their sides are narrow, their tops and feet wide).
@@ -138,7 +137,7 @@ DiscNumberRef Number::disc(int n, double size, bool square, std::array<int, 3> c
   group->tron2 = part(shape[1]);
   group->tron2->tint = tintOf(colour);
   group->built_ = group->current_ = colour;
-  group->obj = createnum(n, {.size = n < 10 ? kLoneDigitSize : kOneDigitSize, .img = &app_.imgs().smallnum});
+  group->obj = createnum(n, {.size = n < 10 ? kLoneDigitSize : kRowDigitSize, .img = &app_.imgs().smallnum});
   if (group->obj && n >= 10) {
     // Two or three digits shrink until their row is a little wider than one digit is tall, so that
     // they keep inside the disc's body much of the margin one digit keeps above and below: at one
