@@ -48,7 +48,6 @@ const std::vector<Entry>& table() {
       {"imgs/vocabulary/mushroom.png", 140, {{"mushroom", ""}}},
       {"imgs/vocabulary/peacock.png", 140, {{"peacock", ""}}, true},
       {"imgs/vocabulary/rabbit.png", 140, {{"rabbit-face", ""}}, true},
-      {"imgs/vocabulary/robot.png", 140, {{"robot", ""}}},
       {"imgs/vocabulary/sandwich.png", 140, {{"sandwich", ""}}},
       {"imgs/vocabulary/star.png", 140, {{"star", ""}}},
       {"imgs/vocabulary/umbrella.png", 140, {{"umbrella", ""}}},
