@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -272,26 +273,60 @@ TEST(RuleMade, PicturesAlsoDrawnSmallGetASmallCopyWithAWiderEdge) {
   fs::remove_all(dir);
 }
 
-// A shape is drawn whole on some pages and at a tenth of its size on others: the file carries an
-// edge for the large uses and its small copy one for the small, the line of each as wide on the
-// stage where it is seen.
-TEST(RuleMade, ShapesGetASmallCopyWithAWiderEdge) {
+// A shape is drawn whole on some pages, at 0.6 on others and at a tenth of its size on more: each
+// range is drawn from a copy whose edge, measured on its pixels, is as wide on the stage as the one
+// rule gives, the line where the copy is seen smallest and the band where it is mostly seen.
+TEST(RuleMade, ShapesTakeTheOneEdgeAtEverySizeTheyAreSeen) {
   Pictures out;
   addShapes(systemPaths(), out);
-  ASSERT_TRUE(out.count("imgs/shape/small/square.png"));
-  // The dark pixels along the middle row, left of the middle.
-  const auto line = [](const Surface& s) {
-    int dark = 0;
-    for (int x = 0; x < 184; ++x) {
+  // Along the middle row, left of where the body (the upper layer) begins: the dark pixels of line
+  // and the light ones of band, in pixels of the canvas.
+  const int body = [&] {
+    const Surface upper = out.at("imgs/shape/square1.png").draw();
+    int x = 0;
+    while (x < 184 && (pixel(upper, x, 184) >> 24) < 128) ++x;
+    return x;
+  }();
+  ASSERT_LT(body, 184);
+  struct Copy {
+    const char* path;
+    double least, mostly;  // the sizes its pages show it at
+  };
+  for (const Copy& copy :
+       {Copy{"imgs/shape/small/square.png", 0.2, 0.3}, Copy{"imgs/shape/square.png", 0.55, 0.6},
+        Copy{"imgs/shape/large/square.png", 0.95, 1}}) {
+    ASSERT_TRUE(out.count(copy.path)) << copy.path;
+    const Surface s = out.at(copy.path).draw();
+    int dark = 0, light = 0;
+    for (int x = 0; x < body; ++x) {
       const uint32_t c = pixel(s, x, 184);
       dark += (c >> 24) > 200 && (c & 0xff) < 80;
+      light += (c >> 24) > 200 && (c & 0xff) > 200;
     }
-    return dark;
-  };
-  const int large = line(out.at("imgs/shape/square.png").draw());
-  const int small = line(out.at("imgs/shape/small/square.png").draw());
-  EXPECT_NEAR(large, edgeSeen(0.75, 0.55, true).line * kPixelsPerUnit, 1.5);
-  EXPECT_NEAR(small, edgeSeen(0.3, 0.2, true).line * kPixelsPerUnit, 1.5);
+    const double unit = 1.0 / kPixelsPerUnit;
+    EXPECT_NEAR(dark * unit * copy.least, engine::kEdgeLine, 0.35) << copy.path;
+    EXPECT_NEAR(light * unit * copy.mostly, engine::kEdgeBand, 0.35) << copy.path;
+  }
+}
+
+// A tower's blocks each stand in the one edge, the band next to the block and the line outside it,
+// all within the canvas, which ends where the top block's edge does: down the middle, from the top,
+// line, band, block, band, line, band, block and so on, ending in a line.
+TEST(RuleMade, EveryBlockOfATowerTakesTheBandAndTheLine) {
+  Pictures out;
+  addTowers(systemPaths(), out);
+  const Surface s = out.at("imgs/ctrl/play/block3.png").draw();
+  const auto [w, h] = size(s);
+  std::string runs;
+  for (int y = 0; y < h; ++y) {
+    const uint32_t c = pixel(s, w / 2, y);
+    const int r = c >> 16 & 0xff, g = c >> 8 & 0xff, b = c & 0xff;
+    const int hi = std::max({r, g, b}), lo = std::min({r, g, b});
+    // Ink, white band, a block's colour; the soft pixels between them count as neither.
+    const char kind = (c >> 24) < 250 ? ' ' : hi < 60 ? 'i' : lo > 215 ? 'w' : hi - lo > 60 ? 'c' : ' ';
+    if (kind != ' ' && (runs.empty() || runs.back() != kind)) runs += kind;
+  }
+  EXPECT_EQ(runs, "iwcwiwcwiwcwi");
 }
 
 // Between two legs, where the page is narrow, the edge thins, so that the page still shows between

@@ -80,6 +80,9 @@ constexpr PageItem kPageItems[] = {
     {"imgs/ctrl/play/can5.png", 1, false},
     {"imgs/ctrl/play/quacanlon.png", 0.8, true},  // the big weight, in its group at 0.8
     {"imgs/ctrl/play/basket.png", 0.45, true},    // a basket over the fruit
+    // The balls kicked in, at 0.6 of their size (0.8 where one carries a sum alone).
+    {"imgs/ctrl/play/ball1.png", 0.6, true},
+    {"imgs/ctrl/play/ball2.png", 0.6, true},
     // The pictures the dot board reveals, whole, where their outlines pass through the dots.
     {"imgs/ctrl/play/star.png", 1, true},
     {"imgs/ctrl/play/rubik.png", 1, true},

@@ -13,11 +13,14 @@ namespace {
 
 constexpr double kCanvas = 184, kMid = kCanvas / 2;
 // Shapes are seen from a tenth of their size (the disc of a fruit number) to the whole (the shape to
-// spell, a counting box). Under 0.55 they are drawn from a small copy (mirevo::smallCopyOf), its edge
-// for about 0.3, the discs on fruit and pictures, where the band must part the disc from a dark
-// panel; over it from the file itself, its edge for 0.55 to the whole, mostly three quarters.
+// spell, a counting box), in three ranges, each drawn from a copy whose edge is as wide on the stage
+// there. Under 0.55 from a small copy (mirevo::smallCopyOf), its edge for about 0.3, the discs on
+// fruit and pictures, where the band must part the disc from a dark panel; at 0.95 and over from a
+// large copy (mirevo::largeCopyOf), for the whole; between from the file itself, which the pages show
+// at 0.6 (the shapes to tap, the answer tray's discs, the sides to sort).
 constexpr Edge kSmallEdge = edgeSeen(0.3, 0.2, true);
-constexpr Edge kLargeEdge = edgeSeen(0.75, 0.55, true);
+constexpr Edge kMiddleEdge = edgeSeen(0.6, 0.55, true);
+constexpr Edge kLargeEdge = edgeSeen(1, 0.95, true);
 constexpr double kShadow = 3;  // how far the shadow falls, down
 
 // The bodies are shrunk about the centre so that the wider edge and the shadow stay on the canvas:
@@ -122,8 +125,9 @@ Picture upper(const Polygon& p) {
 
 void pair(Pictures& out, const std::string& lowerPath, const std::string& upperPath, const Polygon& body) {
   const Polygon p = fitted(body);
-  offer(out, lowerPath, lower(p, kLargeEdge));
+  offer(out, lowerPath, lower(p, kMiddleEdge));
   offer(out, mirevo::smallCopyOf(lowerPath), lower(p, kSmallEdge));
+  offer(out, mirevo::largeCopyOf(lowerPath), lower(p, kLargeEdge));
   offer(out, upperPath, upper(p));
 }
 
