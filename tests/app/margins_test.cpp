@@ -59,6 +59,45 @@ std::pair<double, double> lightSpanOf(const draw::Pictures& pictures, const std:
   return {static_cast<double>(bestAt) / s->w, static_cast<double>(bestAt + best) / s->w};
 }
 
+// The ink of a picture shown in `box`, on the stage, within the stage rows [from, to).
+engine::Box inkInRows(const draw::Pictures& pictures, const std::string& path, const engine::Box& box,
+                      double from, double to) {
+  const auto s = pictures.decode(path);
+  engine::Box ink;
+  if (!s) return ink;
+  for (int y = 0; y < s->h; ++y) {
+    const double top = box.top + y * box.height() / s->h, bottom = top + box.height() / s->h;
+    if (bottom <= from || top >= to) continue;
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) > 128)
+        ink.join(engine::Box::of(box.left + x * box.width() / s->w, top,
+                                 box.left + (x + 1.0) * box.width() / s->w, bottom));
+  }
+  return ink;
+}
+
+// The stage rows of a balance pan's plate in `box`: the rows more than half of whose width is ink (the
+// cords above it are thin).
+std::pair<double, double> plateRowsOf(const draw::Pictures& pictures, const std::string& pan,
+                                      const engine::Box& box) {
+  const auto s = pictures.decode(pan);
+  int first = -1, last = -1;
+  for (int y = 0; s && y < s->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    int inked = 0;
+    for (int x = 0; x < s->w; ++x) inked += (row[x] >> 24) > 128;
+    if (2 * inked > s->w) {
+      if (first < 0) first = y;
+      last = y + 1;
+    }
+  }
+  if (!s || first < 0) return {0, 0};
+  return {box.top + first * box.height() / s->h, box.top + last * box.height() / s->h};
+}
+
 // A number of two or three digits keeps room at the sides of its disc's or tile's coloured body; at
 // one digit's size, two digits ran from rim to rim. A lone digit stands less than a third taller than
 // two: at half as tall again it looked like another size of disc beside them.
@@ -202,7 +241,55 @@ TEST(BalanceWeights, ThreeOnAPanStandInsideItsDish) {
     ASSERT_EQ(weights, 3);
     EXPECT_GE(placed.left, dish.left + 10);
     EXPECT_LE(placed.right, dish.right - 10);
+    // They stand on the plate's top face: the plate rises no more than its face's depth behind where
+    // they stand (a deep dish rose 33 behind them, and they hung over its front).
+    engine::Box plateBox;
+    for (const auto& leaf : h.look())
+      if (leaf.picture == pan && leaf.box.center().x == free.center().x) plateBox = leaf.box;
+    const auto [plateTop, plateBottom] = plateRowsOf(pictures, pan, plateBox);
+    EXPECT_GE(plateTop, placed.bottom - 20);
+    EXPECT_LE(placed.bottom, plateBottom - 3);
   }
+}
+
+// The big weight stands on its pan's plate, and the lowered pan's plate passes the stand's foot with
+// room on both sides, whichever pan holds the weight: a wide foot ran into the plate.
+TEST(BalancePans, TheLoweredPlatePassesTheStandsFoot) {
+  draw::Pictures pictures{MIREVO_RESOURCES};
+  int left = 0, right = 0;
+  for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+    for (const std::string scene : {"scripts.play_19", "scripts.play_20"}) {
+      SCOPED_TRACE(scene + " seed " + std::to_string(seed));
+      AppHarness h(seed, "desktop", &pictures);
+      ASSERT_TRUE(h.openUntilUnlocked(scene));
+      h.run(1000ms);
+      const auto& imgs = h.app->imgs();
+      const std::string pan = imgs.can[2], stand = imgs.can[0], object = imgs.quacanlon;
+      engine::Box standBox, weight, lowered;
+      for (const auto& leaf : h.look()) {
+        if (leaf.picture == stand) standBox = leaf.box;
+        if (leaf.picture == object) weight = leaf.box;
+        if (leaf.picture == pan && (lowered.empty || leaf.box.top > lowered.top)) lowered = leaf.box;
+      }
+      ASSERT_FALSE(standBox.empty);
+      ASSERT_FALSE(weight.empty);
+      ASSERT_TRUE(lowered.contains(weight.center())) << "the weight's pan is the lower one";
+      (lowered.center().x < standBox.center().x ? left : right)++;
+      const auto [plateTop, plateBottom] = plateRowsOf(pictures, pan, lowered);
+      const double stands = within(weight, inkOf(pictures, object)).bottom;
+      EXPECT_GE(stands, plateTop);
+      EXPECT_LE(stands, plateTop + 12);
+      const engine::Box plate = inkInRows(pictures, pan, lowered, plateTop, plateBottom);
+      const engine::Box foot = inkInRows(pictures, stand, standBox, plateTop, plateBottom);
+      if (foot.empty) continue;
+      if (lowered.center().x < standBox.center().x)
+        EXPECT_GE(foot.left - plate.right, 4);
+      else
+        EXPECT_GE(plate.left - foot.right, 4);
+    }
+  }
+  EXPECT_GT(left, 0);
+  EXPECT_GT(right, 0);
 }
 
 // A card's caption keeps clear of the blue rim round the face's cream, the longest words
