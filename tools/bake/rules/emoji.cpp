@@ -40,7 +40,6 @@ const std::vector<Entry>& table() {
        140,
        {{"eggplant", "translate(64 64) scale(0.84) rotate(-40) translate(-64 -64)"}}},
       {"imgs/vocabulary/frog.png", 140, {{"frog", ""}}, true},
-      {"imgs/vocabulary/giraffe.png", 140, {{"giraffe", ""}}},
       {"imgs/vocabulary/grape.png", 140, {{"grapes", ""}}},
       {"imgs/vocabulary/hamburger.png", 140, {{"hamburger", ""}}},
       {"imgs/vocabulary/ice-cream.png", 140, {{"soft-ice-cream", ""}}},
