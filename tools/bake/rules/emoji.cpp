@@ -44,7 +44,6 @@ const std::vector<Entry>& table() {
       {"imgs/vocabulary/hamburger.png", 140, {{"hamburger", ""}}},
       {"imgs/vocabulary/ice-cream.png", 140, {{"soft-ice-cream", ""}}},
       {"imgs/vocabulary/mushroom.png", 140, {{"mushroom", ""}}},
-      {"imgs/vocabulary/peacock.png", 140, {{"peacock", ""}}, true},
       {"imgs/vocabulary/rabbit.png", 140, {{"rabbit-face", ""}}, true},
       {"imgs/vocabulary/sandwich.png", 140, {{"sandwich", ""}}},
       {"imgs/vocabulary/star.png", 140, {{"star", ""}}},
