@@ -22,8 +22,7 @@ struct Entry {
   const char* path;
   double size;  // units square
   std::vector<Part> parts;
-  // Drawn in flat fills without form of its own: the bake gives it form. Not the giraffe, whose
-  // coat's pattern is all its detail: form beneath it only adds lines.
+  // Drawn in flat fills without form of its own: the bake gives it form.
   bool flat = false;
 };
 
