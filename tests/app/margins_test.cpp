@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "draw/pictures.hpp"
@@ -378,6 +381,90 @@ TEST(WordDots, KeepClearOfTheirWords) {
     }
     EXPECT_EQ(rows, 2);
   }
+}
+
+// The fruit on the big plate lie in the middle of their hollows: what shows of a hollow round its fruit
+// is spread round it, not a crescent at one side. Hollows smaller than the fruit peeped out from under
+// the thinner side of a slice of melon or a bunch of grapes, and the fruit looked pushed aside.
+TEST(PlateFruit, LieInTheMiddleOfTheirHollows) {
+  draw::Pictures pictures{MIREVO_RESOURCES};
+  const engine::Point places[] = {{0, -100}, {100, -30}, {-100, -30}, {-60, 90}, {60, 90}};
+  int fruit = 0, judged = 0;
+  for (const std::uint64_t seed : {1, 2, 3, 4}) {
+    SCOPED_TRACE(seed);
+    AppHarness h(seed, "desktop", &pictures);
+    h.openActivity("scripts.play_28");
+    ASSERT_TRUE(h.runUntilScene("scripts.play_28", 5s));
+    h.run(300ms);  // before the plate turns
+    const auto leaves = h.look();
+    const auto& imgs = h.app->imgs();
+    const auto plateLeaf = std::find_if(leaves.begin(), leaves.end(), [&](const engine::Leaf& l) {
+      return l.picture == imgs.diatraicay && l.box.width() > 200;
+    });
+    ASSERT_NE(plateLeaf, leaves.end());
+    const auto plate = pictures.decode(imgs.diatraicay);
+    ASSERT_TRUE(plate);
+    const engine::Box box = plateLeaf->box;
+    const double unit = box.width() / plate->w;  // stage units per pixel of the plate picture
+    auto plateAt = [&](engine::Point p) {
+      const int x = static_cast<int>((p.x - box.left) / unit), y = static_cast<int>((p.y - box.top) / unit);
+      Uint8 r = 0, g = 0, b = 0, a = 0;
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(plate->pixels) +
+                                                               std::clamp(y, 0, plate->h - 1) * plate->pitch);
+      SDL_GetRGBA(row[std::clamp(x, 0, plate->w - 1)], plate->format, &r, &g, &b, &a);
+      return std::array<int, 3>{r, g, b};
+    };
+    for (const auto& l : leaves) {
+      if (std::find(imgs.mam.begin(), imgs.mam.end(), l.picture) == imgs.mam.end() ||
+          !box.contains(l.box.center()))
+        continue;
+      SCOPED_TRACE(l.picture);
+      ++fruit;
+      const auto place = std::find_if(std::begin(places), std::end(places), [&](const engine::Point& p) {
+        return std::hypot(l.box.center().x - box.center().x - p.x, l.box.center().y - box.center().y - p.y) <
+               20;
+      });
+      ASSERT_NE(place, std::end(places));
+      const engine::Point hollow{box.center().x + place->x, box.center().y + place->y};
+      // The hollow's radius: from its middle towards the plate's to the plain floor, which is lighter
+      // than the hollow and its rim.
+      const auto floor = plateAt(box.center());
+      const double towards = std::atan2(box.center().y - hollow.y, box.center().x - hollow.x);
+      auto onFloor = [&](double r) {
+        const auto c = plateAt({hollow.x + r * std::cos(towards), hollow.y + r * std::sin(towards)});
+        for (int i = 0; i < 3; ++i)
+          if (std::abs(c[i] - floor[i]) > 2) return false;
+        return true;
+      };
+      double radius = 0;
+      while (radius < 80 && !onFloor(radius)) radius += unit;
+      ASSERT_LT(radius, 80);
+      const auto ink = pictures.decode(l.picture);
+      ASSERT_TRUE(ink);
+      double sx = 0, sy = 0;
+      int shown = 0;
+      for (double dy = -radius; dy <= radius; dy += 1)
+        for (double dx = -radius; dx <= radius; dx += 1) {
+          if (dx * dx + dy * dy > radius * radius) continue;
+          const engine::Point p{hollow.x + dx, hollow.y + dy};
+          bool covered = false;
+          if (l.box.contains(p)) {
+            const int x = static_cast<int>((p.x - l.box.left) / l.box.width() * ink->w);
+            const int y = static_cast<int>((p.y - l.box.top) / l.box.height() * ink->h);
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const Uint8*>(ink->pixels) + std::clamp(y, 0, ink->h - 1) * ink->pitch);
+            covered = (row[std::clamp(x, 0, ink->w - 1)] >> 24) > 128;
+          }
+          if (!covered) sx += dx, sy += dy, ++shown;
+        }
+      // A fruit that hides nearly all of its hollow shows too little of it to look off its middle.
+      if (shown < 0.15 * std::numbers::pi * radius * radius) continue;
+      ++judged;
+      EXPECT_LE(std::hypot(sx / shown, sy / shown), 0.4 * radius) << "radius " << radius;
+    }
+  }
+  EXPECT_EQ(fruit, 20);
+  EXPECT_GT(judged, 10);
 }
 
 }  // namespace
