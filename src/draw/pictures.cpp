@@ -129,6 +129,29 @@ engine::PictureSource::Size Pictures::picture(const std::string& path) {
   return size;
 }
 
+engine::PictureSource::InkRows Pictures::inkRows(const std::string& path) {
+  if (auto it = inks_.find(path); it != inks_.end()) return it->second;
+  InkRows ink;
+  if (const SurfacePtr s = decode(path)) {
+    ink.rowHeight = 1 / kPixelsPerUnit;
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row =
+          reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+      int first = -1, last = -1;
+      for (int x = 0; x < s->w; ++x) {
+        Uint8 r = 0, g = 0, b = 0, a = 0;
+        SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
+        if (a <= 128) continue;
+        if (first < 0) first = x;
+        last = x;
+      }
+      ink.left.push_back(first < 0 ? -1 : first / kPixelsPerUnit);
+      ink.right.push_back(last < 0 ? -1 : (last + 1) / kPixelsPerUnit);
+    }
+  }
+  return inks_.emplace(path, std::move(ink)).first->second;
+}
+
 const std::string& Pictures::copy(std::map<std::string, std::string>& known, const std::string& path,
                                   std::string (*nameOf)(const std::string&)) {
   if (auto it = known.find(path); it != known.end()) return it->second;

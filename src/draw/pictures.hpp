@@ -40,6 +40,8 @@ class Pictures : public engine::PictureSource {
   // Sizes come from the file's header alone, and are kept.
   Size picture(const std::string& path) override;
   Size text(const std::string& font, double size, const std::string& text) override;
+  // Decoded once and kept: the few pictures asked for are small.
+  InkRows inkRows(const std::string& path) override;
 
   // The small or the large copy of a picture; empty where there is none, or where it differs in size.
   const std::string& smallCopy(const std::string& path);
@@ -63,6 +65,7 @@ class Pictures : public engine::PictureSource {
  private:
   std::filesystem::path root_;
   std::map<std::string, Size> sizes_;
+  std::map<std::string, InkRows> inks_;
   std::map<std::string, std::string> smallCopies_, largeCopies_;
   // A copy of a picture named by nameOf, looked for once.
   const std::string& copy(std::map<std::string, std::string>& known, const std::string& path,

@@ -31,6 +31,7 @@ class Factory {
 
   // The size of a picture, or nothing when it is missing.
   PictureSource::Size pictureSize(const std::string& path);
+  PictureSource::InkRows inkRows(const std::string& path) { return pictures_.inkRows(path); }
   std::vector<std::string> takeMissing() { return std::exchange(missing_, {}); }
 
  private:

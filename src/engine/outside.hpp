@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/time.hpp"
 
@@ -21,6 +22,15 @@ class PictureSource {
   // The displayed size of a picture at scale 1; ok is false when it is missing or broken.
   virtual Size picture(const std::string& path) = 0;
   virtual Size text(const std::string& font, double size, const std::string& text) = 0;
+
+  // Where a picture is inked (its pixels more than half opaque), row by row from the top: the left
+  // and right end of each row's ink in stage units from the picture's left side, both negative for a
+  // clear row. Empty when the pixels are not to be had; only the digits' spacing asks for it.
+  struct InkRows {
+    double rowHeight = 0;  // stage units a row
+    std::vector<double> left, right;
+  };
+  virtual InkRows inkRows(const std::string& /*path*/) { return {}; }
 };
 
 // The sound device. Channels are numbered from 1; loops is -1 for endless, else extra passes.

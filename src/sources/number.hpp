@@ -97,17 +97,26 @@ class Number {
                                std::optional<std::array<int, 3>> color = std::nullopt);
   NumberRowRef createchuoinum(int n, double size = 60);
 
+  // Where the digits of a number are inked, in its own units before its scale and anchoring (the
+  // frame its digits are placed in).
+  engine::Box inkOf(const NumberImage& number);
+
   // The ordinal suffix of n.
   static std::string suffixOf(int n);
   // The centre of an ordinal suffix of the given size beside a number's box, both in one frame:
   // right after the last digit, its top level with the digits' top. Every ordinal, of pictures or of
-  // text, is written by this one rule.
+  // text, is written by this one rule; the ordinal pictures measure both by their ink.
   static engine::Point suffixCentre(const engine::Box& number, double width, double height);
   // The twelve disc colours.
   static const std::vector<std::array<int, 3>>& palette();
 
  private:
   DiscNumberRef disc(int n, double size, bool square, std::array<int, 3> colour);
+  // Where a picture is inked, in its own units from its top left; the whole picture where that is
+  // not known.
+  engine::Box pictureInk(const std::string& path, double width, double height);
+  // The right end of a digit's ink in the rows between top and bottom, in its number's own units.
+  double rightmostInk(const Digit& digit, double top, double bottom);
   App& app_;
 };
 

@@ -1,5 +1,6 @@
 // Room kept round what the pages show, measured on the real pictures by their ink (the pixels that
-// are not clear): the digits inside a number disc or tile, and the quizzes' countdown box.
+// are not clear): the digits inside a number disc or tile, the quizzes' countdown box, the room
+// between the digits of a number, and the question mark of a sum.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,9 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "draw/pictures.hpp"
 #include "sources/imgs.hpp"
@@ -99,6 +102,112 @@ std::pair<double, double> plateRowsOf(const draw::Pictures& pictures, const std:
   }
   if (!s || first < 0) return {0, 0};
   return {box.top + first * box.height() / s->h, box.top + last * box.height() / s->h};
+}
+
+// A picture shown in a box on the stage, row by row: whether each row is inked, and where its ink
+// begins and ends on the stage.
+struct StageRows {
+  std::vector<bool> inked;
+  std::vector<double> left, right;
+};
+StageRows rowsOf(const draw::Pictures& pictures, const engine::Leaf& leaf) {
+  StageRows rows;
+  const auto s = pictures.decode(leaf.picture);
+  if (!s) return rows;
+  const double across = leaf.box.width() / s->w;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    int first = -1, last = -1;
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) > 128) last = x, first = first < 0 ? x : first;
+    rows.inked.push_back(first >= 0);
+    rows.left.push_back(leaf.box.left + first * across);
+    rows.right.push_back(leaf.box.left + (last + 1) * across);
+  }
+  return rows;
+}
+
+// The room between two digits shown side by side, over the rows both ink: its mean, where each side's
+// hollow (the open top of a 4, the room beside the stem of a 1 above its foot) counts no deeper than
+// `hollow`, and its least.
+struct Room {
+  double mean = 0, least = 1e9;
+};
+Room roomBetween(const StageRows& a, const StageRows& b, double hollow) {
+  Room room;
+  double aRight = -1e9, bLeft = 1e9;
+  std::vector<std::size_t> both;
+  for (std::size_t y = 0; y < a.right.size() && y < b.left.size(); ++y) {
+    if (!a.inked[y] || !b.inked[y]) continue;
+    both.push_back(y);
+    aRight = std::max(aRight, a.right[y]), bLeft = std::min(bLeft, b.left[y]);
+  }
+  for (const std::size_t y : both) {
+    room.mean += bLeft - aRight + std::min(aRight - a.right[y], hollow) + std::min(b.left[y] - bLeft, hollow);
+    room.least = std::min(room.least, b.left[y] - a.right[y]);
+  }
+  if (!both.empty()) room.mean /= static_cast<double>(both.size());
+  return room;
+}
+
+// Every pair of digits stands about one gap apart by its ink, in both sets of digits, with no pair
+// closer anywhere than a fraction of it: in slots of one width, "14", "12" and "10" showed a gap beside
+// the stem of the 1 and read as two numbers, while "59" and "64" sat tight.
+TEST(DigitPairs, StandOneGapApartByTheirInk) {
+  draw::Pictures pictures{MIREVO_RESOURCES};
+  AppHarness h(1, "desktop", &pictures);
+  const auto& imgs = h.app->imgs();
+  for (const mirevo::DigitSet* set : {&imgs.num, &imgs.smallnum}) {
+    SCOPED_TRACE(set->hoi);
+    double fewest = 1e9, most = 0;
+    std::string tightest, widest;
+    for (int n = 10; n <= 99; ++n) {
+      const auto number = h.app->number().createnum(n, {.img = set});
+      ASSERT_TRUE(number);
+      const auto leaves = engine::visibleLeaves(*number);
+      ASSERT_EQ(leaves.size(), 2u);
+      const double tall = leaves[0].box.height();
+      const Room room = roomBetween(rowsOf(pictures, leaves[0]), rowsOf(pictures, leaves[1]), 0.1 * tall);
+      EXPECT_GE(room.least, 0.04 * tall) << n << " all but touch";
+      if (room.mean < fewest) fewest = room.mean, tightest = std::to_string(n);
+      if (room.mean > most) most = room.mean, widest = std::to_string(n);
+    }
+    // The pairs held apart where their ink comes closest (the bars of "77", the crossbar of "44")
+    // stand a little wider.
+    EXPECT_LE(most - fewest, 0.035 * pictures.picture(set->digit[0]).height)
+        << tightest << " stand " << fewest << " apart, " << widest << " " << most;
+  }
+}
+
+// The question mark of a sum stands where the hidden number will, as tall as the digits beside it and
+// on their baseline: the letters' "?" at the signs' scale stood higher, and in the sums of tens it was
+// a size larger than their digits.
+TEST(SumQuestionMark, IsAsTallAsTheDigitsOnTheirBaseline) {
+  draw::Pictures pictures{MIREVO_RESOURCES};
+  for (const std::string scene : {"scripts.play3", "scripts.play14", "scripts.play15", "scripts.play_2",
+                                  "scripts.play_3", "scripts.play_4", "scripts.play_5", "scripts.play_6",
+                                  "scripts.play_7", "scripts.play_8", "scripts.play_9", "scripts.play_10"}) {
+    SCOPED_TRACE(scene);
+    AppHarness h(2, "desktop", &pictures);
+    ASSERT_TRUE(h.openUntilUnlocked(scene));
+    const auto leaves = h.look();
+    const std::string& hoi = h.app->imgs().num.hoi;
+    const auto mark =
+        std::find_if(leaves.begin(), leaves.end(), [&](const auto& l) { return l.picture == hoi; });
+    ASSERT_NE(mark, leaves.end());
+    const engine::Box question = within(mark->box, inkOf(pictures, hoi));
+    int digits = 0;
+    for (const auto& leaf : leaves) {
+      // The digits of the sentence, not those of the answers below it.
+      if (!digitOf(leaf.picture) || std::abs(leaf.box.center().y - mark->box.center().y) > 10) continue;
+      ++digits;
+      const engine::Box ink = within(leaf.box, inkOf(pictures, leaf.picture));
+      EXPECT_NEAR(question.bottom, ink.bottom, 1) << leaf.picture;
+      EXPECT_NEAR(question.height(), ink.height(), 0.06 * ink.height()) << leaf.picture;
+    }
+    EXPECT_GE(digits, 2);
+  }
 }
 
 // A number of two or three digits keeps room at the sides of its disc's or tile's coloured body; at
@@ -353,33 +462,45 @@ TEST(BallSentence, KeepsInsideTheBallsRim) {
     }
 }
 
-// The dot beside each number word stands on its card's border, clear of the word's first letter:
-// on the card's inside it covered the T of "TWENTY".
-TEST(WordDots, KeepClearOfTheirWords) {
+// The dot beside each number word stands on its card's border, clear of the word's first letter: on
+// the card's inside it covered the T of "TWENTY". The dot on each number disc keeps clear of the
+// disc's last digit: with the edge's whole width of ink round it, it ate into the digit's outline.
+TEST(ConnectorDots, KeepClearOfTheirWordsAndDigits) {
   draw::Pictures pictures{MIREVO_RESOURCES};
   for (const int seed : {1, 2, 3, 4}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     AppHarness h(seed, "desktop", &pictures);
     ASSERT_TRUE(h.openUntilUnlocked("scripts.play10"));
     const auto leaves = h.look();
-    int rows = 0;
+    int words = 0, numbers = 0;
     for (const auto& dot : leaves) {
-      if (dot.kind != engine::DisplayObject::Kind::Circle || std::abs(dot.box.center().x - 425) > 5) continue;
-      double first = 800;
+      if (dot.kind != engine::DisplayObject::Kind::Circle) continue;
+      const bool word = std::abs(dot.box.center().x - 425) < 5,
+                 number = std::abs(dot.box.center().x - 265) < 5;
+      if (!word && !number) continue;
+      double first = 800, last = 0;
       engine::Box card;
       for (const auto& l : leaves) {
         if (std::abs(l.box.center().y - dot.box.center().y) > 10) continue;
-        if (l.picture.find("letter/") != std::string::npos)
-          first = std::min(first, within(l.box, inkOf(pictures, l.picture)).left);
+        const engine::Box ink = l.picture.empty() ? engine::Box{} : within(l.box, inkOf(pictures, l.picture));
+        if (l.picture.find("letter/") != std::string::npos) first = std::min(first, ink.left);
+        if (digitOf(l.picture)) last = std::max(last, ink.right);
         if (l.kind == engine::DisplayObject::Kind::Rect && l.box.width() < 400) card = l.box;
+      }
+      if (number) {
+        ASSERT_GT(last, 0);
+        ++numbers;
+        EXPECT_GE(dot.box.left - last, 4);
+        continue;
       }
       ASSERT_LT(first, 800);
       ASSERT_FALSE(card.empty);
-      ++rows;
-      EXPECT_GE(first - dot.box.right, 1);
+      ++words;
+      EXPECT_GE(first - dot.box.right, 3);
       EXPECT_GE(dot.box.right, card.left);  // the dot still reaches onto its card
     }
-    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(words, 2);
+    EXPECT_EQ(numbers, 2);
   }
 }
 

@@ -100,7 +100,7 @@ TEST(Marks, FractionBarsHaveAPaleEdgeOnTheDarkPanel) {
 // thinly outlined as the letters of its set, it had about 0.6 of a numeral's dark outline.
 TEST(Marks, TheSumsQuestionMarkIsAsHeavyAsItsNumerals) {
   auto ink = [](int r, int g, int b) { return r < 70 && g < 60 && b < 110; };
-  for (const char* scene : {"scripts.play3", "scripts.play4"}) {
+  for (const char* scene : {"scripts.play3", "scripts.play4", "scripts.play_2", "scripts.play_9"}) {
     Stage stage;
     stage.open(scene, 5);
     const auto marks = stage.picturesEndingIn("hoi.png");

@@ -27,7 +27,7 @@ int missingNumber(Player& p) {
   for (const auto& l : p.look()) {
     if (l.alpha < 0.99 || l.box.center().y < 120 || l.box.center().y > 280) continue;
     char k = l.picture == imgs.cong ? '+' : l.picture == imgs.tru ? '-' : l.picture == imgs.bang ? '=' : 0;
-    if (l.picture == imgs.alph[32]) k = '?';
+    if (l.picture == imgs.num.hoi) k = '?';
     if (k) row.push_back({l.box.center().x, k, 0});
   }
   std::sort(row.begin(), row.end(), [](const Token& a, const Token& b) { return a.x < b.x; });

@@ -1,5 +1,6 @@
 // Ordinals and times as the pages write them on the real pictures and font: a suffix right after its
-// last digit and level with its top, and a colon as clear of the hour as of the minutes.
+// last digit and level with its top (by their ink, for the pictures), and a colon as clear of the hour
+// as of the minutes.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,54 @@ bool isDigit(const engine::Leaf& l) {
          l.picture.find("haicham") == std::string::npos && l.picture.find("hoi") == std::string::npos;
 }
 
-// Every suffix has a number just left of it whose right edge it touches, their tops level.
+// Where a picture shown in a box is inked on the stage, in the rows between top and bottom (all of
+// it when they are not given).
+engine::Box inkOf(draw::Pictures& pictures, const engine::Leaf& leaf, double top = -1e9,
+                  double bottom = 1e9) {
+  engine::Box ink;
+  const auto s = pictures.decode(leaf.picture);
+  if (!s) return ink;
+  for (int y = 0; y < s->h; ++y) {
+    const double at = leaf.box.top + (y + 0.5) * leaf.box.height() / s->h;
+    if (at < top || at > bottom) continue;
+    for (int x = 0; x < s->w; ++x) {
+      const engine::Point p{leaf.box.left + (x + 0.5) * leaf.box.width() / s->w, at};
+      if (pixelAt(*s, leaf.box, p).a > 128) ink.join(p);
+    }
+  }
+  return ink;
+}
+
+// Every suffix picture stands right after the ink of the digit left of it, in the rows beside it, and
+// level with the top of the digits' ink; its letters are over half as tall as the digits. Placed by
+// the pictures' boxes, the "st" of "1st" stood off beside the stem of the 1, a third as tall.
+void expectSuffixPicturesAfterTheirDigits(draw::Pictures& pictures, const std::vector<engine::Leaf>& digits,
+                                          const std::vector<engine::Leaf>& suffixes,
+                                          const std::string& where) {
+  ASSERT_FALSE(suffixes.empty()) << where;
+  for (const auto& s : suffixes) {
+    const engine::Box letters = inkOf(pictures, s);
+    const engine::Leaf* last = nullptr;  // the digit whose ink ends nearest left of the suffix
+    for (const auto& d : digits) {
+      const engine::Box ink = inkOf(pictures, d);
+      if (std::abs(ink.top - letters.top) < 0.2 * ink.height() && ink.right < letters.right &&
+          (!last || ink.right > inkOf(pictures, *last).right))
+        last = &d;
+    }
+    ASSERT_NE(last, nullptr) << where << ": the suffix at " << letters.left << ", " << letters.top
+                             << " has no digit beside it";
+    const engine::Box digit = inkOf(pictures, *last),
+                      beside = inkOf(pictures, *last, letters.top, letters.bottom);
+    const double gap = letters.left - beside.right;
+    SCOPED_TRACE(where + " " + s.picture + " after " + last->picture);
+    EXPECT_GE(gap, 0.02 * digit.height());
+    EXPECT_LE(gap, 0.1 * digit.height());
+    EXPECT_NEAR(letters.top, digit.top, 0.02 * digit.height());
+    EXPECT_GE(letters.height(), 0.5 * digit.height());
+  }
+}
+
+// Every suffix text has a number just left of it whose right edge it touches, their tops level.
 void expectSuffixesAfterTheirDigits(const std::vector<engine::Leaf>& numbers,
                                     const std::vector<engine::Leaf>& suffixes, const std::string& where) {
   ASSERT_FALSE(suffixes.empty()) << where;
@@ -42,7 +90,7 @@ TEST(RealWriting, OrdinalPicturesSetTheirSuffixRightAfterTheLastDigit) {
       if (isDigit(l)) digits.push_back(l);
       if (l.picture.find("imgs/ctrl/play/thutu") != std::string::npos) suffixes.push_back(l);
     }
-    expectSuffixesAfterTheirDigits(digits, suffixes, scene);
+    expectSuffixPicturesAfterTheirDigits(page.pictures(), digits, suffixes, scene);
   }
 }
 

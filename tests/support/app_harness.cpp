@@ -108,8 +108,9 @@ std::vector<SeenNumber> readNumbers(const std::vector<engine::Leaf>& leaves) {
       if (used[j] || digits[j].touch != digits[i].touch || digits[j].holder != digits[i].holder) continue;
       const auto& b = digits[j].box;
       const bool sameLine = std::abs(b.center().y - n.box.center().y) < n.box.height() / 4;
+      // Digits stand apart by their ink, so that their pictures overlap, a narrow 1's by a quarter.
       const bool touching =
-          b.left - n.box.right < n.box.height() * 0.15 && b.left >= n.box.right - n.box.width() * 0.2;
+          b.left - n.box.right < n.box.height() * 0.15 && b.left >= n.box.right - b.width() * 0.3;
       if (sameLine && touching) {
         n.value = n.value * 10 + digits[j].digit;
         n.box.join(b);

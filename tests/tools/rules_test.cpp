@@ -46,7 +46,7 @@ TEST(RuleMade, DigitSetsShareTheirSize) {
   }
   EXPECT_EQ(size(out.at("imgs/number/large/hoi.png").draw()), std::make_pair(148, 220));
   EXPECT_EQ(size(out.at("imgs/number/large/haicham.png").draw()), std::make_pair(60, 220));
-  EXPECT_EQ(size(out.at("imgs/ctrl/play/thutu4.png").draw()), std::make_pair(128, 100));
+  EXPECT_EQ(size(out.at("imgs/ctrl/play/thutu4.png").draw()), std::make_pair(168, 132));
   // The minus keeps 10 units clear at each side; from its end to its middle, across its edge: the
   // line, the light band, then its own orange.
   const Surface minus = out.at("imgs/number/large/tru.png").draw();

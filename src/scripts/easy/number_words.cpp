@@ -68,12 +68,16 @@ DiscNumberRef NumberWords::dot(engine::Point at, const Rgb& fill) {
   d->tron2->tint = colorOf(fill);
   // So small, the disc's own edge is under a pixel wide, and its grey is the tone of many pages: the
   // edge goes round it again at the size the dot is seen, all of it in ink, since a light band
-  // beside a grey disc would part it from nothing.
+  // beside a grey disc would part it from nothing. The ring reaches a line's width past the disc's
+  // body and the grey shrinks inside it: a ring the edge's whole width outside the body made the dot
+  // so large that it ate into the last digit of its number and the first letter of its word.
   const engine::Box disc = d->tron1->localTransform().apply(d->tron1->localBounds());
   const double unit = 1 / d->xScale;  // a stage unit, in the dot's own units
-  auto ring = engine().display.circle(
-      nullptr, 0, 0, kDotBody * disc.width() / 2 + (engine::kEdgeBand + engine::kEdgeLine) * unit,
-      engine::kInk);
+  const double outer = kDotBody * disc.width() / 2 + engine::kEdgeLine * unit;
+  const double grey =
+      (outer - (engine::kEdgeBand + engine::kEdgeLine) * unit) / (kDotBody * disc.width() / 2);
+  for (auto* part : {&d->tron1, &d->tron2}) (*part)->setScale((*part)->xScale * grey, (*part)->yScale * grey);
+  auto ring = engine().display.circle(nullptr, 0, 0, outer, engine::kInk);
   d->insert(0, ring);
   d->moveTo(at);
   return d;

@@ -31,8 +31,9 @@ void PictureSum::buildSentence() {
   const auto& ect = app().aud.ect;
   const auto& g = app().global;
   auto sentence = engine().display.group(&exercise());
+  constexpr double kNumberSize = 50;
   auto number = [&](int v) {
-    auto n = app().number().createnum(v, {.size = 50});
+    auto n = app().number().createnum(v, {.size = kNumberSize});
     sentence->insert(n);
     explore(n, numberSound(v), Channel::Explore);
     return n;
@@ -56,8 +57,9 @@ void PictureSum::buildSentence() {
   }
   equal_ = sign(imgs.bang, ect.bang, game_.signScale);
   order.push_back(equal_);
-  hoi_ = engine().display.image(sentence.get(), imgs.alph[32]);
-  hoi_->setScale(0.5 * g.dxSacle, 0.5 * g.dySacle);
+  // The digits' own "?" at the numbers' size, as tall and as heavy as they are and on their baseline.
+  hoi_ = engine().display.image(sentence.get(), imgs.num.hoi);
+  hoi_->setScale(kNumberSize / 100 * g.dxSacle, kNumberSize / 100 * g.dySacle);
   explore(hoi_, game_.questionPops ? ect.pop : nullptr, Channel::Any);
   order.push_back(hoi_);
   kq_img_ = number(kq_);

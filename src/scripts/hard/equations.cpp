@@ -144,8 +144,10 @@ void EquationChoice::build() {
     if (t != hiddenNumber_) sayOnTap(t, numberSound(t->num), Channel::Explore);
   if (eq_.hidden == Hidden::ATerm) sayOnTap(kq_, numberSound(kq_->num), Channel::Explore);
 
-  hoi_ = engine().display.image(row_.get(), imgs.alph[32], hiddenNumber_->x, 200);
-  hoi_->setScale(eq_.signScale * app().global.dxSacle, eq_.signScale * app().global.dySacle);
+  // The digits' own "?", at the size of the number it stands for: the letters' "?" at the signs' scale
+  // was thinner than the digits beside it, shorter, and off their baseline.
+  hoi_ = engine().display.image(row_.get(), imgs.num.hoi, hiddenNumber_->x, 200);
+  hoi_->setScale(eq_.termSize / 100 * app().global.dxSacle, eq_.termSize / 100 * app().global.dySacle);
   onTap(
       hoi_, [this] { eff().click(hoi_, {.time = 50}); }, Tap::Explore);
 

@@ -126,8 +126,10 @@ void addDigits(const Paths& paths, Pictures& out, bool edged) {
   offer(out, f + "lon.png", sign("greater", {{{lo + 4, lo}, {hi, mid}, {lo + 4, hi}}}));
   offer(out, f + "be.png", sign("less", {{{hi - 4, lo}, {lo, mid}, {hi - 4, hi}}}));
 
+  // The ordinal suffixes stand raised beside the large digits, their letters a little over half as
+  // tall as the digits (at 50 high, "st" was a third of a "1" and read as a mark beside it).
   const std::vector<std::string> suffixes = {"st", "nd", "rd", "th"};
-  constexpr double w = 64, h = 50;
+  constexpr double w = 84, h = 66;
   constexpr double outline = kLargeLine, pad = outline + 2;
   const SetFit fit = fitSet(suffixes, h, w - 2 * pad, pad);
   const TextStyle style{fit.size, outline, kAmber, kAmberDeep, kInk};
