@@ -96,8 +96,11 @@ inline constexpr std::array<std::array<PiecePlace, 4>, 3> kPiecePlaces{{
     {{{-56, -56, -1, 1, 0}, {56, -56, 1, 1, 0}, {56, 56, 1, -1, 0}, {-56, 56, -1, -1, 0}}},
 }};
 
-struct FractionPiece : engine::Image {
+// A piece of a cut figure: its body, which pages tint (and fade, for a see-through piece), over its
+// edge, which keeps its own colours so that the piece reads on a page of any colour.
+struct FractionPiece : engine::Group {
   int id = 0;  // its number, from 1
+  engine::ImageRef edge, body;
 };
 using FractionPieceRef = std::shared_ptr<FractionPiece>;
 

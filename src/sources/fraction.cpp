@@ -36,16 +36,16 @@ FractionPictureRef Builders::phanso(int parts, const engine::GroupRef& sparks, F
   f->mau->alpha = 0;
 
   const auto& path = pictures[static_cast<std::size_t>(parts - 1)];
-  const auto size = app_.engine.display.pictureSize(path);
+  const auto& edge = app_.imgs().pieceEdge[static_cast<std::size_t>(parts - 2)];
   for (int i = 0; i < parts; ++i) {
     auto piece = std::make_shared<FractionPiece>();
-    piece->path = size.ok ? path : std::string{};
-    piece->width = size.width, piece->height = size.height;
+    piece->edge = app_.engine.display.image(piece.get(), edge);
+    piece->body = app_.engine.display.image(piece.get(), path);
+    piece->body->tint = colour;
     const PiecePlace& at = kPiecePlaces[static_cast<std::size_t>(parts - 2)][static_cast<std::size_t>(i)];
     piece->x = at.x, piece->y = at.y;
     piece->setScale(at.xScale, at.yScale);
     piece->rotation = at.rotation;
-    piece->tint = colour;
     piece->id = i + 1;
     f->insert(piece);
     f->arr.push_back(piece);
@@ -70,7 +70,8 @@ void FractionPicture::spark(Point at, engine::Color colour, double ms) {
 }
 
 void FractionPicture::run() {
-  const engine::Box box = contentBounds();
+  // The whole figure's box: the pieces' edges reach past it.
+  const engine::Box box = mau->contentBounds();
   const Point c = box.center();
   auto& random = app_.engine.random;
   auto pale = [&random] {

@@ -229,6 +229,7 @@ Imgs getImgs() {
   m.kim = in(kPlay, {"kim1.png", "kim2.png"});
   m.tam = kPlay + "tam.png";
   m.phanso = numbered(kPlay, "phanso", 1, 4);
+  m.pieceEdge = numbered(kPlay, "piece_edge", 2, 4);
   m.can = numbered(kPlay, "can", 1, 5);
   m.thutu = numbered(kPlay, "thutu", 1, 4);
   m.xephinh = in(kPlay, {"xephinh1.png", "xephinh2.png"});

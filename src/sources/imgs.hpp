@@ -80,6 +80,7 @@ struct Imgs {
   Paths kim;                   // minute hand, hour hand
   Path tam;                    // clock centre cap
   Paths phanso;                // whole figure, then one half, third, quarter
+  Paths pieceEdge;             // the edge under a half, a third, a quarter, which takes no tint
   Paths can;                   // balance: stand, beam, pan, tilt marker, level marker
   Paths thutu;                 // ordinal suffixes st, nd, rd, th
   Paths xephinh;               // card face, card back

@@ -52,6 +52,7 @@ std::vector<Path> cataloguePictures(const Imgs& m) {
                          &m.tronnum,
                          &m.kim,
                          &m.phanso,
+                         &m.pieceEdge,
                          &m.can,
                          &m.thutu,
                          &m.xephinh,

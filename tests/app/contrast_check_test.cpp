@@ -47,16 +47,16 @@ std::vector<Case> cases() {
 }
 
 // The things a child reads or taps: digits, letters and signs, word and counting pictures, shapes,
-// texts; the pies and their pieces, clock faces, the true and false buttons; and what the pages draw
-// themselves: bars, tiles, lines. A drawn rectangle as large as half the stage is a ground, not an
-// item.
+// texts; the pies and their pieces (with their edges), clock faces, the true and false buttons; and
+// what the pages draw themselves: bars, tiles, lines. A drawn rectangle as large as half the stage is
+// a ground, not an item.
 bool readable(const engine::Leaf& leaf) {
   using Kind = engine::DisplayObject::Kind;
   if (leaf.kind == Kind::Text || leaf.kind == Kind::Line) return true;
   if (leaf.kind == Kind::Rect) return leaf.box.width() * leaf.box.height() < 800 * 480 / 2;
   for (const char* folder : {"imgs/number/", "imgs/letter/", "imgs/vocabulary/", "imgs/shape/",
-                             "imgs/animal/", "imgs/ctrl/play/phanso", "imgs/ctrl/play/dongho",
-                             "imgs/ctrl/play/btntrue", "imgs/ctrl/play/btnfalse"})
+                             "imgs/animal/", "imgs/ctrl/play/phanso", "imgs/ctrl/play/piece_edge",
+                             "imgs/ctrl/play/dongho", "imgs/ctrl/play/btntrue", "imgs/ctrl/play/btnfalse"})
     if (leaf.picture.rfind(folder, 0) == 0) return true;
   return false;
 }

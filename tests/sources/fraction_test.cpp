@@ -28,10 +28,12 @@ TEST(Fraction, PiecesLieByThePlacementTable) {
       const auto& piece = *p->arr[static_cast<std::size_t>(i)];
       const auto& row = table[static_cast<std::size_t>(parts - 2)][static_cast<std::size_t>(i)];
       EXPECT_EQ(piece.id, i + 1);
-      EXPECT_EQ(piece.path, pictures[static_cast<std::size_t>(parts - 1)]);
+      EXPECT_EQ(piece.body->path, pictures[static_cast<std::size_t>(parts - 1)]);
+      EXPECT_EQ(piece.edge->path, f.app.imgs().pieceEdge[static_cast<std::size_t>(parts - 2)]);
       EXPECT_EQ((std::array{piece.x, piece.y, piece.xScale, piece.yScale, piece.rotation}), row)
           << parts << " parts, piece " << i + 1;
-      EXPECT_EQ(piece.tint, engine::Color::rgb255(210, 125, 255));
+      EXPECT_EQ(piece.body->tint, engine::Color::rgb255(210, 125, 255));
+      EXPECT_EQ(piece.edge->tint, engine::Color{}) << "the edge takes no tint";
     }
   }
   EXPECT_EQ(Builders(f.app).phanso(5, nullptr), nullptr);
@@ -45,7 +47,7 @@ TEST(Fraction, ColourAndSizeWithTheStretch) {
   EXPECT_DOUBLE_EQ(p->xScale, 0.3);
   EXPECT_DOUBLE_EQ(p->yScale, 0.6);
   EXPECT_EQ(p->mau->tint, engine::Color::rgb255(10, 20, 30));
-  EXPECT_EQ(p->arr[2]->tint, engine::Color::rgb255(10, 20, 30));
+  EXPECT_EQ(p->arr[2]->body->tint, engine::Color::rgb255(10, 20, 30));
   p->run();  // with nowhere to put sparks, the pieces still part
   f.play(150ms);
   EXPECT_DOUBLE_EQ(p->arr[2]->y, 91 + 6);

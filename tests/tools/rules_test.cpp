@@ -7,6 +7,7 @@
 
 #include "edge.hpp"
 #include "rules/rules.hpp"
+#include "sources/imgs.hpp"
 #include "svg.hpp"
 #include "trace/glyphs.hpp"
 
@@ -327,6 +328,39 @@ TEST(RuleMade, EveryBlockOfATowerTakesTheBandAndTheLine) {
     if (kind != ' ' && (runs.empty() || runs.back() != kind)) runs += kind;
   }
   EXPECT_EQ(runs, "iwcwiwcwiwcwi");
+}
+
+// A fraction piece is tinted by its page, so its edge is a picture of its own that takes no tint: on
+// the piece's canvas, the band and the line outside the piece's outline, and nothing where the piece
+// covers it, so that a see-through piece shows the page through its body.
+TEST(RuleMade, AFractionPieceHasItsEdgeAsAPictureOfItsOwn) {
+  const fs::path dir = fs::temp_directory_path() / ("mirevo-piece-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "imgs/ctrl/play");
+  std::ofstream(dir / "imgs/ctrl/play/phanso4.png.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80">)"
+      << R"(<rect x="10" y="10" width="60" height="60" fill="#ffffff"/></svg>)";
+  Pictures out = scanPictureSources(dir);
+  Paths p = systemPaths();
+  p.nodeModules = dir / "none";
+  addPictureEdges(p, out);
+  const std::string edgePath = mirevo::getImgs().pieceEdge[2];
+  ASSERT_TRUE(out.count(edgePath));
+  const Surface edge = out.at(edgePath).draw();
+  ASSERT_EQ(size(edge), std::make_pair(160, 160));
+  // Along the middle row from the left, up to the piece at 20 pixels: the line, then the band; then
+  // nothing under the piece.
+  int line = 0, band = 0;
+  for (int x = 0; x < 20; ++x) {
+    const uint32_t c = pixel(edge, x, 80);
+    line += (c >> 24) > 200 && (c & 0xff) < 60;
+    band += (c >> 24) > 200 && (c & 0xff) > 200;
+  }
+  // As wide on the stage as the one rule gives where the pages show the pieces: at 0.7 at the least,
+  // mostly at 0.8.
+  EXPECT_NEAR(line / kPixelsPerUnit * 0.7, engine::kEdgeLine, 0.4);
+  EXPECT_NEAR(band / kPixelsPerUnit * 0.8, engine::kEdgeBand, 0.4);
+  for (int x = 21; x < 139; ++x) EXPECT_EQ(pixel(edge, x, 80) >> 24, 0u) << x;
+  fs::remove_all(dir);
 }
 
 // Between two legs, where the page is narrow, the edge thins, so that the page still shows between

@@ -64,7 +64,7 @@ Script FractionPuzzle::intro() {
   // The faint outline is dark red, deeper on a deep page colour.
   if (deepPage())
     for (auto& piece : psmau_->arr)
-      piece->tint = engine::Color::rgb255(kDeepOutline.r, kDeepOutline.g, kDeepOutline.b);
+      piece->body->tint = engine::Color::rgb255(kDeepOutline.r, kDeepOutline.g, kDeepOutline.b);
   auto spots = kSpots[ps_->arr.size() - 2];
   random().shuffle(spots);
   for (std::size_t i = 0; i < ps_->arr.size(); ++i) {

@@ -30,9 +30,10 @@ constexpr Duration kCountStep = 600ms;
 constexpr double kCardDigits = 55, kCardBar = 24;
 constexpr engine::Color kBarEdge{0.94, 0.94, 0.94};
 
+// The body alone: the edge keeps its colours and stays whole round a see-through piece.
 void tint(const FractionPieceRef& piece, Rgb c, double alpha = 1) {
-  piece->tint = engine::Color::rgb255(c.r, c.g, c.b);
-  piece->alpha = alpha;
+  piece->body->tint = engine::Color::rgb255(c.r, c.g, c.b);
+  piece->body->alpha = alpha;
 }
 
 // A fraction page that counts the first n pieces of a figure aloud on screen: each turns red and

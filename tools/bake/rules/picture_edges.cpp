@@ -124,6 +124,44 @@ Picture edged(const Picture& picture, const Edge& edge, bool fit, double room) {
                  }};
 }
 
+// The pieces of a cut figure are white, since their pages tint them, and a tint would darken an
+// edge drawn in them as well: each piece's edge is a picture of its own, on the piece's canvas (which
+// leaves room for it), that takes no tint and lies under the piece. The pages show the pieces at 0.7
+// to 0.9 of their size.
+constexpr Edge kPieceEdge = edgeMostlySeen(0.8, 0.7);
+
+// The edge alone: the piece's silhouette with the edge round it, the silhouette then left out where
+// the piece covers it wholly, so that a see-through piece shows the page through it.
+Picture pieceEdge(const Picture& piece) {
+  std::ostringstream recipe;
+  recipe << "piece edge v2|" << kPieceEdge.band << "|" << kPieceEdge.line << "|" << piece.recipe;
+  return Picture{piece.inputs, recipe.str(), [draw = piece.draw] {
+                   const Surface body = draw();
+                   const int w = cairo_image_surface_get_width(body.get()),
+                             h = cairo_image_surface_get_height(body.get());
+                   Surface s = newSurface(w / kPixelsPerUnit, h / kPixelsPerUnit);
+                   {
+                     // A mid grey silhouette, so that none of it is taken for a part as light as the band.
+                     cairo_t* cr = cairo_create(s.get());
+                     cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+                     cairo_mask_surface(cr, body.get(), 0, 0);
+                     cairo_destroy(cr);
+                   }
+                   addEdge(s, kPieceEdge);
+                   cairo_surface_flush(s.get());
+                   const int stride = cairo_image_surface_get_stride(s.get()),
+                             bodyStride = cairo_image_surface_get_stride(body.get());
+                   unsigned char* data = cairo_image_surface_get_data(s.get());
+                   const unsigned char* bodyData = cairo_image_surface_get_data(body.get());
+                   for (int y = 0; y < h; ++y)
+                     for (int x = 0; x < w; ++x)
+                       if ((reinterpret_cast<const uint32_t*>(bodyData + y * bodyStride)[x] >> 24) == 255)
+                         reinterpret_cast<uint32_t*>(data + y * stride)[x] = 0;
+                   cairo_surface_mark_dirty(s.get());
+                   return s;
+                 }};
+}
+
 }  // namespace
 
 Edge pictureEdge(const std::string& path) {
@@ -136,6 +174,10 @@ Edge pictureEdge(const std::string& path) {
 
 void addPictureEdges(const Paths&, Pictures& out) {
   Pictures copies;
+  static const mirevo::Imgs imgs = mirevo::getImgs();
+  for (std::size_t i = 0; i < imgs.pieceEdge.size(); ++i)
+    if (const auto piece = out.find(imgs.phanso[i + 1]); piece != out.end())
+      copies.emplace(imgs.pieceEdge[i], pieceEdge(piece->second));
   for (auto& [path, picture] : out) {
     if (const PageItem* item = pageItem(path)) {
       const Edge edge = pictureEdge(path);
