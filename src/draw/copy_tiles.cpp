@@ -25,10 +25,9 @@ std::shared_ptr<SDL_Surface> CopyTiles::blank(int width, int height) {
           }};
 }
 
-CopyTiles::CopyTiles(std::shared_ptr<SDL_Surface> source, const engine::Affine& m, const engine::Box& local,
-                     SDL_FRect uv, int x, int y, int width, int height)
-    : source_(std::move(source)),
-      m_(m),
+CopyTiles::CopyTiles(const engine::Affine& m, const engine::Box& local, SDL_FRect uv, int x, int y, int width,
+                     int height)
+    : m_(m),
       local_(local),
       uv_(uv),
       x_(x),
@@ -51,10 +50,14 @@ void CopyTiles::eachTile(const PixelRect& part, Each each) const {
                     std::min(kTile, height_ - ty * kTile)});
 }
 
-void CopyTiles::fill(SDL_Surface& copy, const PixelRect& part) {
+bool CopyTiles::whole() const {
+  const std::lock_guard lock(mutex_);
+  return pending_ == 0;
+}
+
+void CopyTiles::fill(SDL_Surface& copy, const SDL_Surface* source, const PixelRect& part) {
   std::unique_lock lock(mutex_);
-  if (!pending_) return;
-  const std::shared_ptr<SDL_Surface> source = source_;
+  if (!pending_ || !source) return;
   // Each tile is claimed under the lock and filtered outside it.
   eachTile(part, [&](std::size_t i, const SDL_Rect& r) {
     filled_.wait(lock, [&] { return state_[i] != State::Filling; });
@@ -77,13 +80,12 @@ void CopyTiles::fill(SDL_Surface& copy, const PixelRect& part) {
     --pending_;
     filled_.notify_all();
   });
-  if (!pending_) source_.reset();
 }
 
 void CopyTiles::blit(SDL_Surface& target, const SDL_Surface& copy, int x, int y, SDL_Color color) const {
   const SDL_Rect& c = target.clip_rect;
   eachTile({c.x - x, c.y - y, c.x + c.w - x, c.y + c.h - y}, [&](std::size_t i, const SDL_Rect& r) {
-    if (state_[i] != State::Clear) blitPremultiplied(target, copy, x, y, color, &r);
+    if (state_[i] == State::Filled) blitPremultiplied(target, copy, x, y, color, &r);
   });
 }
 

@@ -157,12 +157,7 @@ bool KeptFrame::atHand(std::size_t unit) {
   if (c.object->kind() != Kind::Image) return false;
   const auto& img = static_cast<const engine::Image&>(*c.object);
   const Textures::PicturePlan p = textures_.plan(img, c.m);
-  if (!p.ok || textures_.cache().contains(p.key)) return true;
-  engine::Box local;
-  SDL_FRect uv;
-  int x = 0, y = 0;
-  const std::string copy = quads_.knownCopyKey(img, p, c.m, local, uv, x, y);
-  return !copy.empty() && textures_.cache().contains(copy);
+  return !p.ok || textures_.cache().contains(p.key) || quads_.copyAtHand(img, p, c.m);
 }
 
 bool KeptFrame::hiddenPicture(std::size_t unit) {

@@ -58,6 +58,7 @@ class KeptFrame {
     How how = How::Nothing;
     std::shared_ptr<SDL_Surface> pixels;  // Filter: the texture; Copy: the copy
     std::shared_ptr<CopyTiles> tiles;     // Copy: which parts are filtered, and which clear
+    std::shared_ptr<SDL_Surface> source;  // Copy not yet whole: the texture its tiles are filtered from
     std::shared_ptr<RowsAcross> rows;     // Filter: the texture's rows filtered across, kept
     engine::Affine m;
     engine::Box local;

@@ -27,15 +27,17 @@ KeptFrame::Piece KeptFrame::piece(const Quad& q) {
   if (!q.shows) return p;
   p.m = q.m, p.local = q.local, p.uv = q.uv, p.color = q.color;
   const PixelRect target{0, 0, output_.targetWidth, output_.targetHeight};
-  auto fromCopy = [&](const CachedTexture& copy, int x, int y) {
+  // A copy not yet whole is drawn with the texture its tiles are filtered from.
+  auto fromCopy = [&](const CachedTexture& copy, int x, int y, const std::shared_ptr<SDL_Surface>& source) {
     p.how = Piece::How::Copy, p.pixels = copy.pixels, p.tiles = copy.tiles, p.x = x, p.y = y;
+    if (p.tiles && !p.tiles->whole()) p.source = source;
     p.reach = PixelRect{x, y, x + copy.width, y + copy.height}.cut(target);
     if (q.color.a == 255)
       p.opaque = {x + copy.opaque.x, y + copy.opaque.y, x + copy.opaque.x + copy.opaque.w,
                   y + copy.opaque.y + copy.opaque.h};
     return p;
   };
-  if (q.copy) return fromCopy(*q.copy, q.x, q.y);
+  if (q.copy) return fromCopy(*q.copy, q.x, q.y, q.texture ? q.texture->pixels : SharedSurface{});
   p.reach = spanOf(q.m, q.local).cut(target);
   if (!q.texture) {
     p.how = Piece::How::Fill;
@@ -43,25 +45,27 @@ KeptFrame::Piece KeptFrame::piece(const Quad& q) {
     return p;
   }
   if (!q.texture->pixels) return {};
+  // Held here: storing a copy may let the texture's entry go.
+  const std::shared_ptr<SDL_Surface> texture = q.texture->pixels;
   int x = 0, y = 0;
   const std::string source = q.source.empty() ? "#" + std::to_string(q.texture->id) : q.source;
   const std::string key = copyKey(output_, source, q.m, q.local, q.uv, x, y);
   if (!key.empty()) {
     // Found with its picture, a copy needs no room of its own: the frame could draw from the picture.
     if (const auto* hit = textures_.cache().find(key, TextureCache::Use::Unneeded))
-      return fromCopy(*hit, x, y);
+      return fromCopy(*hit, x, y, texture);
     // Something that moves is drawn at a new place every frame: a copy of it would not pay.
     const std::size_t hash = std::hash<std::string>{}(key);
     askedCopies_.insert(hash);
     if (askedBefore_.count(hash))
-      if (const auto* made = startCopy(key, q, x, y)) return fromCopy(*made, x, y);
+      if (const auto* made = startCopy(key, q, x, y)) return fromCopy(*made, x, y, texture);
   }
-  p.how = Piece::How::Filter, p.pixels = q.texture->pixels;
-  if (!key.empty()) p.rows = rowsFor(q, source);
+  p.how = Piece::How::Filter, p.pixels = texture;
   const SDL_Rect o = q.color.a == 255
                          ? opaqueCover(*p.pixels, opaqueOf(*q.texture, p.reach), q.m, q.local, q.uv, q.color)
                          : SDL_Rect{0, 0, 0, 0};
   p.opaque = {o.x, o.y, o.x + o.w, o.y + o.h};
+  if (!key.empty()) p.rows = rowsFor(q, source);
   return p;
 }
 
@@ -106,9 +110,8 @@ CachedTexture* KeptFrame::startCopy(const std::string& key, const Quad& q, int x
                                  q.uv, {255, 255, 255, 255});
   const SDL_Rect place{x, y, w, h};
   if (o.w > 0 && SDL_IntersectRect(&o, &place, &entry.opaque)) entry.opaque.x -= x, entry.opaque.y -= y;
-  // The tiles hold the quad's texture, which storing may evict.
-  entry.tiles =
-      std::make_shared<CopyTiles>(q.texture->pixels, q.m, q.local, q.uv, x, y, entry.width, entry.height);
+  entry.tiles = std::make_shared<CopyTiles>(q.m, q.local, q.uv, x, y, entry.width, entry.height);
+  entry.from = q.texture->id;
   return textures_.cache().put(key, std::move(entry), TextureCache::Use::Unneeded);
 }
 
@@ -128,7 +131,7 @@ void KeptFrame::drawPiece(const Piece& p, SDL_Surface& target) {
         break;
       }
       const SDL_Rect& c = target.clip_rect;
-      p.tiles->fill(*p.pixels, {c.x - p.x, c.y - p.y, c.x + c.w - p.x, c.y + c.h - p.y});
+      p.tiles->fill(*p.pixels, p.source.get(), {c.x - p.x, c.y - p.y, c.x + c.w - p.x, c.y + c.h - p.y});
       p.tiles->blit(target, *p.pixels, p.x, p.y, p.color);
       break;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "draw/copy_tiles.hpp"
 #include "draw/damage.hpp"
 #include "draw/keys.hpp"
 #include "draw/raster.hpp"
@@ -73,6 +74,15 @@ std::string Quads::knownCopyKey(const engine::Image& img, const Textures::Pictur
   return copyKey(output_, p.key, m, local, uv, x, y);
 }
 
+bool Quads::copyAtHand(const engine::Image& img, const Textures::PicturePlan& p, const Affine& m) const {
+  Box local;
+  SDL_FRect uv;
+  int x = 0, y = 0;
+  const std::string copy = knownCopyKey(img, p, m, local, uv, x, y);
+  const CachedTexture* made = copy.empty() ? nullptr : textures_.cache().peek(copy);
+  return made && (!made->tiles || made->tiles->whole() || textures_.cache().contains(p.key));
+}
+
 void Quads::prefetch(const FrameList& frame, const std::vector<char>& wanted,
                      const std::function<bool(std::size_t command)>& leftOut, LazyWorkers& helpers) {
   std::vector<Textures::LevelJob> jobs;
@@ -84,13 +94,9 @@ void Quads::prefetch(const FrameList& frame, const std::vector<char>& wanted,
     const auto& img = static_cast<const engine::Image&>(*c.object);
     Textures::PicturePlan p = textures_.plan(img, c.m);
     if (!p.ok || !asked.insert(p.key).second) continue;
-    // One drawn from its copy needs no decoding. Its picture, kept for when it changes more, adds
-    // nothing to the room the frame needs.
-    Box local;
-    SDL_FRect uv;
-    int x = 0, y = 0;
-    const std::string copy = knownCopyKey(img, p, c.m, local, uv, x, y);
-    const bool fromCopy = !copy.empty() && textures_.cache().contains(copy);
+    // One drawn from its copy needs no decoding. Its picture, kept for when it changes more or for the
+    // copy's tiles not yet filtered, adds nothing to the room the frame needs.
+    const bool fromCopy = copyAtHand(img, p, c.m);
     if (textures_.cache().find(p.key, fromCopy ? TextureCache::Use::Unneeded : TextureCache::Use::Needed) ||
         fromCopy)
       continue;
@@ -129,10 +135,20 @@ Quad Quads::imageQuad(const engine::Image& img, const Affine& m, SDL_Color color
   const std::string& key = p.key;
   Quad q;
   q.shows = true, q.m = m, q.color = color, q.source = key;
-  // A copy at the drawn size needs no look at its source, which may then leave the cache.
+  // A whole copy at the drawn size needs no look at its picture, which may then leave the cache. One
+  // not yet whole is drawn with its picture, made again if the cache has let it go.
   if (const std::string copy = knownCopyKey(img, p, m, q.local, q.uv, q.x, q.y); !copy.empty())
-    if ((q.copy = textures_.cache().find(copy))) return q;
-  q.texture = textures_.pictureLevel(key, p.path, p.level);
+    if (const CachedTexture* made = textures_.cache().find(copy)) {
+      if (!made->tiles || made->tiles->whole()) {
+        q.copy = made;
+        return q;
+      }
+      q.texture = textures_.cache().find(key, TextureCache::Use::Unneeded);
+      if (!q.texture) q.texture = textures_.pictureLevel(key, p.path, p.level);
+      // Storing the picture may have let the copy go.
+      if (q.texture->valid() && (q.copy = textures_.cache().find(copy))) return q;
+    }
+  if (!q.texture) q.texture = textures_.pictureLevel(key, p.path, p.level);
   if (!q.texture || !q.texture->valid()) return {};
   Textures::layout(img, p, q.texture->width, q.texture->height, q.local, q.uv);
   return q;

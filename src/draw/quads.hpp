@@ -48,6 +48,9 @@ class Quads {
   // size is not known yet (on the CPU a copy is found without its texture, which may have left).
   std::string knownCopyKey(const engine::Image& img, const Textures::PicturePlan& p, const engine::Affine& m,
                            engine::Box& local, SDL_FRect& uv, int& x, int& y) const;
+  // Whether the planned picture is drawn under m from its copy at the drawn size without decoding: the
+  // copy is whole, or its picture is cached for the tiles not yet filtered. The order of use stays.
+  bool copyAtHand(const engine::Image& img, const Textures::PicturePlan& p, const engine::Affine& m) const;
   // Decodes together the pictures that the commands marked wanted draw and that are not at hand,
   // but for those that leftOut(command) leaves out of the frame.
   void prefetch(const FrameList& frame, const std::vector<char>& wanted,

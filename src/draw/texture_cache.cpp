@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "draw/copy_tiles.hpp"
+
 namespace draw {
 
 CachedTexture* TextureCache::find(const std::string& key, Use use) {
@@ -39,14 +41,33 @@ void TextureCache::beginFrame() {
 void TextureCache::drop(std::list<Node>::iterator node) {
   bytes_ -= node->entry.bytes();
   if (node->ahead) spared_ -= node->entry.bytes();
+  copiesFrom_.erase(node->entry.id);
   index_.erase(node->key);
   order_.erase(node);
+}
+
+bool TextureCache::feedsACopy(const Node& node) {
+  const auto it = copiesFrom_.find(node.entry.id);
+  if (it == copiesFrom_.end()) return false;
+  // Copies gone, made again from another texture, or whole are forgotten.
+  auto& keys = it->second;
+  keys.erase(std::remove_if(keys.begin(), keys.end(),
+                            [&](const std::string& key) {
+                              const auto copy = index_.find(key);
+                              return copy == index_.end() || copy->second->entry.from != node.entry.id ||
+                                     !copy->second->entry.tiles || copy->second->entry.tiles->whole();
+                            }),
+             keys.end());
+  if (!keys.empty()) return true;
+  copiesFrom_.erase(it);
+  return false;
 }
 
 CachedTexture* TextureCache::put(const std::string& key, CachedTexture entry, Use use) {
   if (auto it = index_.find(key); it != index_.end()) drop(it->second);
   bytes_ += entry.bytes();
   entry.id = ++lastId_;
+  if (entry.from) copiesFrom_[entry.from].push_back(key);
   order_.push_front({key, std::move(entry)});
   index_[key] = order_.begin();
   used(order_.front(), use);
@@ -61,7 +82,8 @@ void TextureCache::makeRoom(std::size_t incoming) {
 void TextureCache::trim(std::size_t incoming) {
   // Stored, the newest entry stays even when it alone is over the budget: it is about to be drawn.
   // Room for entries to come may take them all. Those made ahead go after the others, and those the
-  // frame being drawn has used already go last: it would only make them again.
+  // frame being drawn has used already go last: it would only make them again. A texture that a copy
+  // not yet whole is filtered from goes after the copy, which would have to make it again.
   if (order_.empty()) return;
   const std::size_t keep = budget_ - std::min(budget_, incoming);
   auto last = [&] { return incoming ? order_.begin() : std::next(order_.begin()); };
@@ -69,8 +91,8 @@ void TextureCache::trim(std::size_t incoming) {
   for (Pass pass : {Pass::Others, Pass::Ahead, Pass::All}) {
     for (auto it = order_.end(); bytes_ > keep && it != last();) {
       const auto older = std::prev(it);
-      const bool kept =
-          (pass == Pass::Others && older->ahead) || (pass != Pass::All && older->frame == frame_);
+      const bool kept = (pass == Pass::Others && older->ahead) ||
+                        (pass != Pass::All && (older->frame == frame_ || feedsACopy(*older)));
       if (kept) {
         it = older;
         continue;
@@ -116,6 +138,7 @@ void TextureCache::spareNoLonger() {
 void TextureCache::clear() {
   order_.clear();
   index_.clear();
+  copiesFrom_.clear();
   waiting_.clear();
   bytes_ = spared_ = 0;
 }

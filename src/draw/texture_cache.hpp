@@ -1,7 +1,8 @@
 #pragma once
 // Textures kept for drawing, under a byte budget: when a new one would go over it, the ones used
-// longest ago go first, but for those made ahead of a page that has not yet used them and those the
-// frame being drawn has used. An entry without a texture remembers that a picture could not be made.
+// longest ago go first, but for those made ahead of a page that has not yet used them, those the
+// frame being drawn has used, and those that a copy not yet whole is still filtered from, which go
+// after it. An entry without a texture remembers that a picture could not be made.
 //
 // On the CPU an entry's pixels are shared, so what a frame is drawing stays whole even if the entry
 // leaves the cache before the frame ends.
@@ -14,6 +15,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "draw/sdl.hpp"
 
@@ -33,8 +35,10 @@ struct SharedSurface : std::shared_ptr<SDL_Surface> {
 struct CachedTexture {
   TexturePtr texture;    // for a renderer that draws on the GPU
   SharedSurface pixels;  // for drawing on the CPU
-  // A copy at the drawn size, filtered a tile at a time as its tiles are drawn.
+  // A copy at the drawn size, filtered a tile at a time as its tiles are drawn, from a texture it does
+  // not hold.
   std::shared_ptr<CopyTiles> tiles;
+  std::uint64_t from = 0;  // a copy: the id of the entry it is filtered from
   // A texture's rows filtered across, kept for a quad that moves up and down.
   std::shared_ptr<RowsAcross> rows;
   bool valid() const { return texture || pixels || rows; }
@@ -59,6 +63,11 @@ class TextureCache {
   CachedTexture* find(const std::string& key, Use use = Use::Needed);
   // Whether there is an entry, leaving the order of use as it is.
   bool contains(const std::string& key) const { return index_.count(key) > 0; }
+  // The entry, leaving the order of use as it is; null when there is none.
+  const CachedTexture* peek(const std::string& key) const {
+    const auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &it->second->entry;
+  }
   // Stores the entry and evicts others to stay within the budget; gives the stored entry.
   CachedTexture* put(const std::string& key, CachedTexture entry, Use use = Use::Needed);
   // Evicts as put would, so that entries of so many bytes more stay within the budget: room made
@@ -99,6 +108,8 @@ class TextureCache {
   // Spares the node if there is room; true when it is spared.
   bool spareIfRoom(Node& node);
   void drop(std::list<Node>::iterator node);
+  // A copy in the cache, not yet whole, is still filtered from the node's texture.
+  bool feedsACopy(const Node& node);
   void trim(std::size_t incoming = 0);
   std::size_t budget_;
   std::size_t bytes_ = 0, spared_ = 0;
@@ -110,6 +121,8 @@ class TextureCache {
   std::uint64_t lastId_ = 0;
   std::list<Node> order_;  // most recently used first
   std::unordered_map<std::string, std::list<Node>::iterator> index_;
+  std::unordered_map<std::uint64_t, std::vector<std::string>>
+      copiesFrom_;  // copy keys by the id they are made from
 };
 
 }  // namespace draw

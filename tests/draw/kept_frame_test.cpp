@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "draw/headless.hpp"
 #include "draw/renderer.hpp"
@@ -24,16 +26,18 @@ std::uint32_t softDisc(int x, int y, int size) {
 }
 
 // One tree drawn by two renderers: one that keeps its frame, one that draws every frame whole.
+// The one that keeps its frame may be given a smaller texture budget.
 struct TwoRenderers {
-  TwoRenderers(int w, int h)
-      : keptTarget(draw::Headless::open(w, h)), wholeTarget(draw::Headless::open(w, h)) {}
+  TwoRenderers(int w, int h, std::size_t keptBudget = draw::Renderer::kDefaultBudget)
+      : keptTarget(draw::Headless::open(w, h)), wholeTarget(draw::Headless::open(w, h)), budget(keptBudget) {}
   TempFolder res;
   draw::Pictures pictures{res.path()};
   SilentAudio silent;
   Engine engine{pictures, silent, 1};
   std::unique_ptr<draw::Headless> keptTarget, wholeTarget;
-  draw::Renderer kept{keptTarget->renderer(),         engine.root(),         pictures, engine.stageSize,
-                      draw::Renderer::kDefaultBudget, draw::DrawingPath::Cpu};
+  std::size_t budget;
+  draw::Renderer kept{keptTarget->renderer(), engine.root(), pictures,
+                      engine.stageSize,       budget,        draw::DrawingPath::Cpu};
   draw::Renderer whole{wholeTarget->renderer(),        engine.root(),         pictures, engine.stageSize,
                        draw::Renderer::kDefaultBudget, draw::DrawingPath::Cpu};
   Group* layer() { return &engine.scenesLayer(); }
@@ -170,4 +174,32 @@ TEST(KeptFrame, APictureIsDecodedOnlyOnceItShows) {
   }
   EXPECT_TRUE(s.kept.hasPictureLevel("page.png", 0));
   EXPECT_FALSE(s.kept.hasPictureLevel("far.png", 0));
+}
+
+// A picture drawn from its copy at the drawn size, whose tiles under something opaque are never drawn,
+// is still needed for them: it stays in the cache, counted, while the cache lets go of what other
+// pictures come and go, and the tiles are filtered from it when they show.
+TEST(KeptFrame, APictureItsCopyStillFiltersFromStaysCounted) {
+  constexpr std::size_t kBudget = 600'000;  // the copy, its picture and a few of the others
+  TwoRenderers s(400, 240, kBudget);
+  s.res.picture("sky.png", 160, 96, [](int x, int y) { return 0xff000000u | (x * 1) << 16 | (y * 2) << 8; });
+  for (int k = 0; k < 12; ++k)
+    s.res.picture("other" + std::to_string(k) + ".png", 200, 200, [k](int x, int y) {
+      return 0xff000000u | static_cast<std::uint32_t>(x + y + 20 * k) % 256;
+    });
+  auto& f = s.engine.display;
+  f.image(s.layer(), "sky.png", 400, 240, 800, 480);
+  auto panel = f.rect(s.layer(), 600, 240, 400, 480, Color{0.9, 0.8, 0.6});  // over the sky's right half
+  auto dot = f.rect(s.layer(), 40, 200, 20, 20, Color{1, 1, 0});
+  ImageRef other;
+  for (int frame = 0; frame < 30; ++frame) {
+    if (frame < 20) dot->x += 15;  // the sky around it is drawn again, from its copy from frame 2 on
+    if (frame >= 2 && frame < 14) {
+      if (other) other->removeSelf();
+      other = f.image(s.layer(), "other" + std::to_string(frame - 2) + ".png", 600, 240, 200, 200);
+    }
+    if (frame >= 24) panel->x += 70;  // the sky's right half shows
+    ASSERT_TRUE(s.drawBoth()) << "frame " << frame;
+    EXPECT_TRUE(s.kept.hasPictureLevel("sky.png", 0)) << "frame " << frame;
+  }
 }
