@@ -442,9 +442,9 @@ TEST(RuleMade, TheEdgeBridgesTheCuspsBetweenLocks) {
 
 // A gap open to the page at its foot shows the page down its middle to the foot, the edge narrowing
 // into it, even where two feet, or a trunk and a leg, come close under it (whole, it read as a white
-// sheet behind the legs); only a slit too narrow for the line down both sides is band, as at the
-// foot of a crook or the sharp end of a hole, which so end in a round of band rather than a dark
-// notch. A wider gap keeps its band beside the legs.
+// sheet behind the legs), and so does a short crook wider than two lines; only a slit too narrow for
+// the line down both sides is band, as at the foot of a crook or the sharp end of a hole, which so
+// end in a round of band rather than a dark notch. A wider gap keeps its band beside the legs.
 TEST(RuleMade, AGapShowsThePageDownToItsFootAndOnlyASlitIsBand) {
   const Edge edge = pictureEdge("imgs/vocabulary/yak.png");
   const auto draw = [&](const std::string& parts) {
@@ -478,6 +478,9 @@ TEST(RuleMade, AGapShowsThePageDownToItsFootAndOnlyASlitIsBand) {
        R"(<rect x="40" y="70" width="14" height="50" fill="#c04020"/><rect x="10" y="30" width="20" height="8" fill="#c04020"/>)"
        R"(<rect x="10" y="30" width="8" height="92" fill="#c04020"/><rect x="10" y="114" width="27" height="8" fill="#c04020"/>)",
        {{28, 96}, {24, 55}}},
+      {"a short tail hanging 9 units from a leg (a crook the band once filled, as under a giraffe's tail)",
+       R"(<rect x="40" y="70" width="12" height="40" fill="#c04020"/><rect x="61" y="70" width="6" height="12" fill="#c04020"/>)",
+       {{56.5, 76}, {56.5, 80}}},
   };
   for (const Case& c : cases) {
     const Surface s = draw(c.parts);
@@ -505,6 +508,23 @@ TEST(RuleMade, AGapShowsThePageDownToItsFootAndOnlyASlitIsBand) {
   addEdge(hole, edge);
   expectBand(hole, 70 * 2, 44 * 2);
   EXPECT_EQ(at(hole, 70, 90) >> 24, 0u);
+}
+
+// Inside a hole as outside, the edge bridges the cusp where two round parts meet (two cherries
+// under their stems), band beneath, rather than dipping in with a ragged line; and a hole nowhere
+// as wide as the line (the curl of a pig's tail) is band, not a dark sliver of the page.
+TEST(RuleMade, AHoleKeepsASmoothEdgeAndANarrowOneIsBand) {
+  const Edge edge = pictureEdge("imgs/vocabulary/yak.png");
+  const Surface s = renderSvg(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">)"
+      R"(<path d="M20 20h100v100h-100zM35 30h60v75h-60zM100 40h2.5v40h-2.5z" fill="#c04020" fill-rule="evenodd"/>)"
+      R"(<circle cx="55" cy="95" r="10" fill="#c04020"/><circle cx="75" cy="95" r="10" fill="#c04020"/></svg>)",
+      "holes");
+  addEdge(s, edge);
+  expectBand(s, 65 * 2, 87 * 2);
+  expectBand(s, static_cast<int>(101.25 * 2), 60 * 2);
+  // The wide hole's middle still shows the page.
+  EXPECT_EQ(pixel(s, 65 * 2, 60 * 2) >> 24, 0u);
 }
 
 // The line is the edge's outer side: between the tips of spiral rings, where the band fills the

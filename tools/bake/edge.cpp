@@ -133,22 +133,37 @@ double smallArea(double reach) {
   return 4 * reach * reach;
 }
 
+// The pieces of the page that are nowhere as wide as `across`, in pixels: the line round one would
+// leave only a dark sliver of the page inside it.
+Mask narrowPieces(const Mask& page, double across) {
+  Mask elsewhere(page.width, page.height);
+  for (std::size_t k = 0; k < page.size(); ++k) elsewhere[k] = !page[k];
+  const std::vector<float> toElsewhere = squaredDistance(elsewhere);
+  // A pixel's centre lies half a pixel within the piece's side.
+  const auto wide2 = static_cast<float>((across / 2 + 0.5) * (across / 2 + 0.5));
+  Mask out(page.width, page.height);
+  for (const std::vector<std::size_t>& cells : piecesOf(page).cells)
+    if (std::none_of(cells.begin(), cells.end(), [&](std::size_t k) { return toElsewhere[k] >= wide2; }))
+      for (const std::size_t k : cells) out[k] = 1;
+  return out;
+}
+
 // In a gap open to the page outside (between two legs, in the crook between an arm and a body), the
 // edge reaches no farther than this share of the page's half-width there: the page keeps half the
 // gap, and the band lasts into narrower gaps than in a hole (kHoleShare), whose opening a child
 // reads (a cup's handle).
 constexpr double kGapShare = 0.5;
 
-// Where two feet come close under a wide gap between the legs, the slit between the feet, filled,
-// would shut the gap off from the page, and the gap would read as a sheet of band behind the legs:
-// a filled slit or pocket between the page outside and a shut pocket larger than `small` (a square
-// of twice the edge's reach) stays open, so that the page shows down the gap to its foot.
-void openMouths(const Cover& c, const Mask& holes, double small, Mask& fill, std::vector<float>& soft) {
+// Where two feet come close under a gap between the legs, the slit between the feet, filled, would
+// shut the gap off from the page, and the gap would read as a sheet of band behind the legs: a filled
+// slit between the page outside and a shut pocket that could show the page inside its line (as wide
+// as the line somewhere) stays open, so that the page shows down the gap to its foot.
+void openMouths(const Cover& c, const Mask& holes, double line, Mask& fill, std::vector<float>& soft) {
   const Mask item = c.silhouette();
   const Mask reached = pageJoinedToBorder(item, fill);
   Mask shut(c.w, c.h);
   for (std::size_t k = 0; k < shut.size(); ++k) shut[k] = !item[k] && !fill[k] && !holes[k] && !reached[k];
-  const Mask smallShut = smallPieces(shut, small);
+  const Mask smallShut = narrowPieces(shut, line);
   for (std::size_t k = 0; k < shut.size(); ++k) shut[k] = shut[k] && !smallShut[k];
   bool opened = false;
   for (const std::vector<std::size_t>& slit : piecesOf(fill).cells) {
@@ -167,39 +182,30 @@ void openMouths(const Cover& c, const Mask& holes, double small, Mask& fill, std
     if (toFill[k] > 2) soft[k] = 0;
 }
 
-// The notches of the open page that would carry the edge's every tooth (between strands of ragged
-// hair), and the slits too narrow for even the line down both sides (about two lines across): the
-// band fills them, as a sticker's cut passes over them, and the line follows the fill's round
-// outline, so that a ragged silhouette has a smooth edge and a crook ends in a round of band, not a
-// dark notch. A wider gap (between two legs) shows the page down its middle, the edge narrowing
-// into it. So do the small pockets the whole edge would close over (no larger than a square of its
-// reach). `soft` is how much of each pixel the fill covers, for its anti-aliased outline.
+// The slits too narrow for even the line down both sides (about two lines across), as between the
+// strands of ragged hair, between two thin legs set close, at the foot of a crook: the band fills
+// them, as a sticker's cut passes over them, and the line follows the fill's round outline, so that
+// a ragged silhouette has a smooth edge and a crook ends in a round of band, not a dark notch. Any
+// wider gap or pocket (between two legs, in the crook of a neck, inside a curl) shows the page, the
+// edge narrowing into it. `soft` is how much of each pixel the fill covers, for its anti-aliased
+// outline.
 constexpr double kNotchShare = 1.2;  // of the band's width across: the ragged notches at the least
 Mask notches(const Cover& c, const Mask& holes, double band, double reach, std::vector<float>& soft) {
   soft.assign(c.a.size(), 0);
   if (band < 1) return Mask(c.w, c.h);
-  const double narrowest = reach - band;  // a slit two lines across
+  const double line = reach - band;
   // A slit ends a hole too (where two stems meet above two cherries that touch), rounding its sharp
   // end, rather than the line pinching to a point there; a small hole (where two ribbon tails touch
   // under their knot) is left as it is, since filled it would read as a white speck.
   const Mask smallHoles = smallPieces(holes, smallArea(reach));
-  Mask out = closedBy(c, smallHoles, std::max(kNotchShare * band / 2, narrowest), &soft);
-  // A short notch, no larger than a square of twice the reach (between spiral rings, between the
-  // feet of a bird), where the band beside the line cannot show at kGapShare (the page under about
-  // twice the line wide each side), is band too, its outline round as in a slit.
-  const double notch = (reach - band + 1) / kGapShare;
-  std::vector<float> notchSoft;
-  const Mask shortNotches = smallPieces(closedBy(c, holes, notch, &notchSoft), smallArea(reach));
-  const std::vector<float> toNotch = squaredDistance(shortNotches);
+  Mask out = closedBy(c, smallHoles, std::max(kNotchShare * band / 2, line), &soft);
+  // So are the small pockets the whole edge would close over (no larger than a square of its reach,
+  // as beside an apple's stem or between a hoof and a tuft of hair).
   const Mask pockets = smallPieces(closedBy(c, holes, reach), reach * reach);
-  for (std::size_t k = 0; k < out.size(); ++k) {
-    out[k] = out[k] || pockets[k] || shortNotches[k];
-    if (toNotch[k] <= 2) soft[k] = std::max(soft[k], notchSoft[k]);
-  }
-  openMouths(c, holes, smallArea(reach), out, soft);
-  // A pocket that the filled notches shut off from the page (between a trunk and a leg, where only
-  // the gap's mouth is narrow) would show the page ringed by an edge of its own, as a hole the item
-  // does not have: it is filled too.
+  for (std::size_t k = 0; k < out.size(); ++k) out[k] = out[k] || pockets[k];
+  openMouths(c, holes, line, out, soft);
+  // A pocket that the filled slits still shut off from the page would show the page ringed by an
+  // edge of its own, as a hole the item does not have: it is filled too.
   const Mask reached = pageJoinedToBorder(c.silhouette(), out);
   for (std::size_t k = 0; k < out.size(); ++k)
     if (c.a[k] < kSilhouette && !holes[k] && !reached[k]) out[k] = 1;
@@ -301,20 +307,21 @@ Mask pageShowing(const Mask& solid, const std::vector<Under>& edgeOf) {
 
 // Where the edges of parts close together meet (three candle flames, two hooves) they may close round
 // a small pocket of the page, which shows there ringed by a line of its own and reads as a speck of
-// a hole the item does not have. A die-cut sticker has none: the cut runs round the outside, so the
-// pocket (no larger than a square of twice the edge's reach) and the line round it are band. A gap
-// open to the page outside (between two legs) stays open.
-void bandOverShutPage(const Mask& solid, const Mask& holes, std::vector<Under>& edgeOf, double reach,
-                      double line) {
+// a hole the item does not have, or, narrower than the line, as a dark sliver; so does a hole of the
+// item that narrow (the curl of a pig's tail), or a corner of a hole that a bridged cusp cuts off. A
+// die-cut sticker has none: the cut runs round the outside, so such a pocket and the line round it
+// are band. A gap open to the page outside (between two legs) stays open.
+void bandOverShutPage(const Mask& solid, std::vector<Under>& edgeOf, double line) {
   // The page the edge leaves showing counts as open; the rest as shut.
   const Mask page = pageShowing(solid, edgeOf);
   const Mask outside = joinedToBorder(page);
-  // The page shut in by the item and its edge, not a hole of the item itself. A wide stretch of it
-  // (behind a trunk whose tip all but touches a leg) shows the page, ringed by its line, as the
-  // drawing all but closes it; a white sheet there would read as part of the item.
+  // The page shut in by the item and its edge, or a hole of the item. Where it is as wide as the line
+  // somewhere (behind a trunk whose tip all but touches a leg, in the V between a kite's
+  // string and its tail), it shows the page, ringed by its line, as the drawing all but closes it; a
+  // white sheet there would read as part of the item.
   Mask shut(solid.width, solid.height);
-  for (std::size_t k = 0; k < shut.size(); ++k) shut[k] = page[k] && !outside[k] && !holes[k];
-  shut = smallPieces(shut, smallArea(reach));
+  for (std::size_t k = 0; k < shut.size(); ++k) shut[k] = page[k] && !outside[k];
+  shut = narrowPieces(shut, line);
   // The edge nearer the shut page than the open page outside is band: the line stays only round the
   // outside.
   const std::vector<float> toShut = squaredDistance(shut), toOpen = squaredDistance(outside);
@@ -323,11 +330,11 @@ void bandOverShutPage(const Mask& solid, const Mask& holes, std::vector<Under>& 
     if (shut[k] || (edgeOf[k].all > 0 && toShut[k] <= near2 && toShut[k] < toOpen[k])) edgeOf[k] = {1, 1};
 }
 
-// Where neighbouring parts end close together (the locks of a mane, the points of a crown), the
-// edge's outline dips between them in a sharp cusp, as the round reaches of the two parts meet, and
-// where the page there is narrow the band gives way and the line runs in against the item: a ragged
-// band. A die-cut sticker's cut bridges such a cusp in one smooth curve: the outline is closed by a
-// disc as wide as the edge reaches, and the small cusps that fills (no larger than a square of the
+// Where neighbouring parts end close together (the locks of a mane, the points of a crown, the leaf
+// tips round a wreath's hole), the edge's outline dips between them in a sharp cusp, as the round reaches of
+// the two parts meet, and where the page there is narrow the band gives way and the line runs in against the
+// item: a ragged band. A die-cut sticker's cut bridges such a cusp in one smooth curve: the outline is closed
+// by a disc as wide as the edge reaches, and the small cusps that fills (no larger than a square of the
 // reach; not a long gap, as between two legs) are band, with the line along their outside.
 void bridgeCusps(const Mask& solid, const Mask& holes, std::vector<Under>& edgeOf, double reach,
                  double line) {
@@ -340,7 +347,7 @@ void bridgeCusps(const Mask& solid, const Mask& holes, std::vector<Under>& edgeO
   for (std::size_t k = 0; k < beyond.size(); ++k) beyond[k] = toEdge[k] > r2;
   const std::vector<float> toBeyond = squaredDistance(beyond);
   Mask filled(w, solid.height);
-  for (std::size_t k = 0; k < filled.size(); ++k) filled[k] = !withEdge[k] && !holes[k] && toBeyond[k] > r2;
+  for (std::size_t k = 0; k < filled.size(); ++k) filled[k] = !withEdge[k] && toBeyond[k] > r2;
   Mask cusps = smallPieces(filled, reach * reach);
   // A cusp has the page on one side only, outside. A bridge across the mouth of a gap (under two
   // legs) has it on two, the page in the gap and the page outside, which meet only far round: it
@@ -355,7 +362,12 @@ void bridgeCusps(const Mask& solid, const Mask& holes, std::vector<Under>& edgeO
     for (const std::size_t k : part)
       for (const std::size_t n : {k - 1, k + 1, k - w, k + w})
         if (!cusps[n] && !withEdge[n]) side.push_back(n);
-    if (side.empty()) continue;
+    if (side.empty()) {
+      // A hole the closing fills whole is no cusp: its width decides whether it shows the page.
+      if (holes[part.front()])
+        for (const std::size_t k : part) cusps[k] = 0;
+      continue;
+    }
     // That page joined through the page near the cusp.
     std::vector<std::size_t> visited;
     todo.push_back(side.front()), reached[side.front()] = 1;
@@ -373,15 +385,15 @@ void bridgeCusps(const Mask& solid, const Mask& holes, std::vector<Under>& edgeO
     if (!oneSide)
       for (const std::size_t k : part) cusps[k] = 0;
   }
-  // Nor does a bridge shut off a wide stretch of the page (the gap between two legs whose feet come
-  // close, seen from the side).
+  // Nor does a bridge shut off a stretch of the page as wide as the line (the gap between two legs
+  // whose feet come close, seen from the side; the V between a kite's string and its tail).
   const Mask page = pageShowing(solid, edgeOf);
   Mask open(w, solid.height);
   for (std::size_t k = 0; k < page.size(); ++k) open[k] = page[k] && !cusps[k];
   const Mask before = joinedToBorder(page), after = joinedToBorder(open);
   Mask lost(w, solid.height);
   for (std::size_t k = 0; k < lost.size(); ++k) lost[k] = open[k] && before[k] && !after[k];
-  const Mask smallLost = smallPieces(lost, smallArea(reach));
+  const Mask smallLost = narrowPieces(lost, line);
   for (const std::vector<std::size_t>& part : piecesOf(cusps).cells) {
     bool shuts = false;
     for (const std::size_t k : part)
@@ -621,10 +633,10 @@ void addEdge(const Surface& s, const Edge& edge) {
       u.band = std::min(u.band, u.all);
     }
   if (!glyph) {
-    bandOverShutPage(solid, holes, edgeOf, fullReach, fullLine);
+    bandOverShutPage(solid, edgeOf, fullLine);
     bridgeCusps(solid, holes, edgeOf, fullReach, fullLine);
     // A bridge may shut in the page of a gap between two parts whose ends reach towards each other.
-    bandOverShutPage(solid, holes, edgeOf, fullReach, fullLine);
+    bandOverShutPage(solid, edgeOf, fullLine);
     bandWithinTheEdge(solid, edgeOf, fullLine);
     rimLightParts(c, pad, edgeOf, kRimShare * fullBand, px, w, h);
     closeSeams(c, pad, edgeOf, w, h);
