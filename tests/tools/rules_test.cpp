@@ -511,8 +511,9 @@ TEST(RuleMade, AGapShowsThePageDownToItsFootAndOnlyASlitIsBand) {
 }
 
 // Inside a hole as outside, the edge bridges the cusp where two round parts meet (two cherries
-// under their stems), band beneath, rather than dipping in with a ragged line; and a hole nowhere
-// as wide as the line (the curl of a pig's tail) is band, not a dark sliver of the page.
+// under their stems), band beneath, rather than dipping in with a ragged line, and the line is as
+// wide as outside while the page still shows within it; a hole nowhere as wide as the line (the
+// curl of a pig's tail) is band, not a dark sliver of the page.
 TEST(RuleMade, AHoleKeepsASmoothEdgeAndANarrowOneIsBand) {
   const Edge edge = pictureEdge("imgs/vocabulary/yak.png");
   const Surface s = renderSvg(
@@ -525,6 +526,17 @@ TEST(RuleMade, AHoleKeepsASmoothEdgeAndANarrowOneIsBand) {
   expectBand(s, static_cast<int>(101.25 * 2), 60 * 2);
   // The wide hole's middle still shows the page.
   EXPECT_EQ(pixel(s, 65 * 2, 60 * 2) >> 24, 0u);
+
+  // A round hole 14 units across is ringed by the whole line, as the outside is, and still open.
+  const Surface ring = renderSvg(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140"><path d="M40 40h60v60h-60zM77 70a7 7 0 0 0 -14 0a7 7 0 0 0 14 0z")"
+      R"( fill="#c04020" fill-rule="evenodd"/></svg>)",
+      "ring");
+  addEdge(ring, edge);
+  const uint32_t ink = pixel(ring, static_cast<int>((77 - edge.line + 0.4) * 2), 70 * 2);
+  EXPECT_EQ(ink >> 24, 255u);
+  EXPECT_LT(ink & 0xff, 100u);
+  EXPECT_EQ(pixel(ring, 70 * 2, 70 * 2) >> 24, 0u);
 }
 
 // The line is the edge's outer side: between the tips of spiral rings, where the band fills the

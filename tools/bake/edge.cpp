@@ -232,20 +232,24 @@ std::vector<float> halfWidths(const Mask& body, double widest, const Mask& wante
 }
 
 // How far the edge may reach from the contour beside each pixel of the page near the item: a share
-// of the page's half-width there (kHoleShare in a hole, kGapShare in a gap), and at most kWiden more
+// of the page's half-width there (kGapShare in a gap; in a hole, kHoleShare for the band, but the
+// line as in a gap, so that a hole is ringed by the line the outside has, not a thinner one, for as
+// long as the page shows inside it), and at most kWiden more
 // for every pixel of the page between it and a narrower place. So the edge beside a gap's mouth (the
 // round toe of a foot, under which the page is wide) widens only gradually away from the mouth, and
 // does not reach across it: the page shows down the gap to its foot.
 constexpr double kWiden = 0.5;
 std::vector<float> reachLimits(const Mask& near, const Mask& holes, const std::vector<float>& halfWidth,
-                               double fullReach) {
+                               double fullReach, double fullLine) {
   const int w = near.width;
   std::vector<float> limit(near.size(), static_cast<float>(fullReach));
   using Step = std::pair<float, std::size_t>;
   std::priority_queue<Step, std::vector<Step>, std::greater<>> todo;
   for (std::size_t k = 0; k < near.size(); ++k)
     if (near[k])
-      if (const double l = (holes[k] ? kHoleShare : kGapShare) * halfWidth[k]; l < fullReach)
+      if (const double gap = kGapShare * halfWidth[k],
+          l = holes[k] ? std::max(kHoleShare * halfWidth[k], std::min(fullLine, gap)) : gap;
+          l < fullReach)
         limit[k] = static_cast<float>(l), todo.push({limit[k], k});
   const auto diagonal = static_cast<float>(kWiden * std::sqrt(2.0)), straight = static_cast<float>(kWiden);
   while (!todo.empty()) {
@@ -526,6 +530,7 @@ void addEdge(const Surface& s, const Edge& edge) {
   auto px = [&](int x, int y) -> uint32_t& { return reinterpret_cast<uint32_t*>(data + y * stride)[x]; };
 
   const double fullBand = edge.band * kPixelsPerUnit, fullReach = edge.reach() * kPixelsPerUnit;
+  const double fullLine = edge.line * kPixelsPerUnit;
   const double widest = fullReach / kHoleShare;
   // Room round the canvas, so that the page beyond it counts as open and wide.
   const int pad = static_cast<int>(std::ceil(widest)) + 2;
@@ -565,7 +570,7 @@ void addEdge(const Surface& s, const Edge& edge) {
   // smoothly, as round discs laid along the contour, and where it narrows the band goes first and the line
   // stays.
   const std::vector<float> limit =
-      glyph ? std::vector<float>{} : reachLimits(near, holes, halfWidth, fullReach);
+      glyph ? std::vector<float>{} : reachLimits(near, holes, halfWidth, fullReach, fullLine);
   std::vector<float> reachFrom(c.a.size(), -1);
   std::vector<float> inset(c.a.size(), 0);  // how far within the pixel's centre the contour runs
   std::vector<char> rim(c.a.size(), 0);     // of the item, beside the page
@@ -589,7 +594,6 @@ void addEdge(const Surface& s, const Edge& edge) {
         reachFrom[k] = static_cast<float>(reach);
       inset[k] = static_cast<float>(0.5 * (body.a[k] - kSilhouette) / (1 - kSilhouette));
     }
-  const double fullLine = edge.line * kPixelsPerUnit;
   const std::vector<Offset> offsets = window(static_cast<int>(std::ceil(fullReach)) + 2);
   auto edgeAt = [&](int gx, int gy, double ownDistance) {
     Under u;
