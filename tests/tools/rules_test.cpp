@@ -486,6 +486,13 @@ TEST(RuleMade, AGapShowsThePageDownToItsFootAndOnlyASlitIsBand) {
     const Surface s = draw(c.parts);
     for (const auto& [x, y] : c.page) EXPECT_EQ(at(s, x, y) >> 24, 0u) << c.what << " at " << x << ", " << y;
   }
+  // Two short legs whose feet all but touch: the page shows in the pocket between them, ringed by its
+  // line, and the band spans the slit between the feet rather than the line pinching through it.
+  const Surface feet = draw(
+      R"(<rect x="48" y="70" width="10" height="11" fill="#c04020"/><rect x="68" y="70" width="10" height="11" fill="#c04020"/>)"
+      R"(<rect x="42" y="81" width="20" height="8" rx="3" fill="#c04020"/><rect x="64" y="81" width="20" height="8" rx="3" fill="#c04020"/>)");
+  EXPECT_EQ(at(feet, 63, 75) >> 24, 0u);
+  expectBand(feet, 63 * 2, 85 * 2);
   // Legs 16 units apart: the page between them, and the band beside each leg before its line.
   const Surface legs = draw(
       R"(<rect x="40" y="70" width="12" height="40" fill="#c04020"/><rect x="68" y="70" width="12" height="40" fill="#c04020"/>)");

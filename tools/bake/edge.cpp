@@ -154,16 +154,16 @@ Mask narrowPieces(const Mask& page, double across) {
 // reads (a cup's handle).
 constexpr double kGapShare = 0.5;
 
-// Where two feet come close under a gap between the legs, the slit between the feet, filled, would
-// shut the gap off from the page, and the gap would read as a sheet of band behind the legs: a filled
-// slit between the page outside and a shut pocket that could show the page inside its line (as wide
-// as the line somewhere) stays open, so that the page shows down the gap to its foot.
-void openMouths(const Cover& c, const Mask& holes, double line, Mask& fill, std::vector<float>& soft) {
+// Where two feet come close under a wide gap between the legs, the slit between the feet, filled,
+// would shut the gap off from the page, and the gap would read as a sheet of band behind the legs:
+// a filled slit between the page outside and a shut pocket larger than `small` (a square of twice the
+// edge's reach) stays open, so that the page shows down the gap to its foot.
+void openMouths(const Cover& c, const Mask& holes, double small, Mask& fill, std::vector<float>& soft) {
   const Mask item = c.silhouette();
   const Mask reached = pageJoinedToBorder(item, fill);
   Mask shut(c.w, c.h);
   for (std::size_t k = 0; k < shut.size(); ++k) shut[k] = !item[k] && !fill[k] && !holes[k] && !reached[k];
-  const Mask smallShut = narrowPieces(shut, line);
+  const Mask smallShut = smallPieces(shut, small);
   for (std::size_t k = 0; k < shut.size(); ++k) shut[k] = shut[k] && !smallShut[k];
   bool opened = false;
   for (const std::vector<std::size_t>& slit : piecesOf(fill).cells) {
@@ -203,12 +203,17 @@ Mask notches(const Cover& c, const Mask& holes, double band, double reach, std::
   // as beside an apple's stem or between a hoof and a tuft of hair).
   const Mask pockets = smallPieces(closedBy(c, holes, reach), reach * reach);
   for (std::size_t k = 0; k < out.size(); ++k) out[k] = out[k] || pockets[k];
-  openMouths(c, holes, line, out, soft);
-  // A pocket that the filled slits still shut off from the page would show the page ringed by an
-  // edge of its own, as a hole the item does not have: it is filled too.
-  const Mask reached = pageJoinedToBorder(c.silhouette(), out);
-  for (std::size_t k = 0; k < out.size(); ++k)
-    if (c.a[k] < kSilhouette && !holes[k] && !reached[k]) out[k] = 1;
+  openMouths(c, holes, smallArea(reach), out, soft);
+  // A smaller pocket that the filled slits shut off (between two short legs whose feet all but
+  // touch) shows the page ringed by its line, as the drawing all but closes it, with the band across
+  // its narrow mouth: opened, the line would pinch to a thread through the mouth. Only one nowhere as
+  // wide as the line, a speck, is filled too.
+  const Mask item = c.silhouette();
+  const Mask reached = pageJoinedToBorder(item, out);
+  Mask shut(c.w, c.h);
+  for (std::size_t k = 0; k < out.size(); ++k) shut[k] = !item[k] && !holes[k] && !out[k] && !reached[k];
+  const Mask specks = narrowPieces(shut, line);
+  for (std::size_t k = 0; k < out.size(); ++k) out[k] = out[k] || specks[k];
   return out;
 }
 
